@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: README command 2.
+# Usage: tools/test.sh [preset]   (default, api2015 or asan; default: default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-default}"
+bash tools/install-deps.sh
+cmake --preset "$preset"
+cmake --build --preset "$preset" -j "$(nproc)"
+ctest --preset "$preset"

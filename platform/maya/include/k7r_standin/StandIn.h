@@ -1,0 +1,62 @@
+// Control interface of the host stand-in: what the host program (k7rhost) and
+// the tests use to set up a scene, run commands and read the message log.
+// Plug-in code never includes this header: it sees only the host's own API.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class MArgList;
+class MPxCommand;
+
+namespace k7r_standin {
+
+// ---- Scene --------------------------------------------------------------
+
+// Replaces the current scene by a new, empty one, as the host does on "new
+// scene": it holds the four default cameras persp, top, side and front.
+void newScene();
+
+// Replaces the current scene by the one a scene file describes. On a
+// malformed file the current scene is left as a new scene and `error` reads
+// "<file>: <JSON path>: <what is wrong>"; the call returns false.
+bool loadSceneFile(const std::string& path, std::string& error);
+
+// The same from JSON text; `sourceName` stands for the file in messages.
+bool loadSceneText(const std::string& json, const std::string& sourceName,
+                   std::string& error);
+
+// ---- Messages -----------------------------------------------------------
+
+enum class MessageKind { Info, Warning, Error };
+
+struct Message {
+    MessageKind kind;
+    std::string text;
+};
+
+// Every message shown through the host's info, warning and error display
+// (and MStatus::perror, as an error), in order.
+const std::vector<Message>& messages();
+void clearMessages();
+
+// ---- Commands -----------------------------------------------------------
+
+using CommandCreator = void* (*)();
+
+// The creator registered under `name`, or nullptr.
+CommandCreator findCommand(const std::string& name);
+std::vector<std::string> registeredCommands();
+
+// An argument list as the host builds it from the words of a command line.
+MArgList makeArgList(const std::vector<std::string>& words);
+
+// ---- Faults -------------------------------------------------------------
+
+// Makes the named host call fail from now on (names as the scene-file format
+// documents them, for example "MItDag" or "MGlobal::executeCommand").
+void setFault(const std::string& call, bool fails = true);
+bool hasFault(const std::string& call);
+void clearFaults();
+
+} // namespace k7r_standin

@@ -7,7 +7,7 @@
 #include <vector>
 
 class MArgList;
-class MPxCommand;
+class MObject;
 
 namespace k7r_standin {
 
@@ -50,6 +50,10 @@ std::vector<std::string> registeredCommands();
 
 // An argument list as the host builds it from the words of a command line.
 MArgList makeArgList(const std::vector<std::string>& words);
+
+// The plug-in object the host hands to initializePlugin and
+// uninitializePlugin for the module at `modulePath`.
+MObject pluginObject(const std::string& modulePath);
 
 // ---- Faults -------------------------------------------------------------
 

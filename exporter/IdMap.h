@@ -1,0 +1,28 @@
+// Identifier maps that connect the document's sections.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+// A key text -> 1-based identifier map. An identifier is allocated as the
+// map's size plus one when its key is first inserted; a key seen again keeps
+// its identifier. Keys are ordered bytewise (std::string compares its bytes
+// as unsigned characters), which fixes the order sections list them in.
+using IdMap = std::map<std::string, std::uint32_t>;
+
+// A custom shader or texture path -> the file identifier that the file IdMap
+// allocated for it. The first insertion for a path wins; this map allocates
+// no identifiers of its own.
+using CustomFileIdMap = std::map<std::string, std::uint32_t>;
+
+// Returns the identifier of `key`, allocating the next one when it is new.
+inline std::uint32_t getOrAddId(IdMap& map, const std::string& key)
+{
+    auto found = map.find(key);
+    if (found != map.end())
+        return found->second;
+    const auto id = static_cast<std::uint32_t>(map.size() + 1);
+    map.emplace(key, id);
+    return id;
+}

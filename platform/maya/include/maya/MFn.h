@@ -1,0 +1,85 @@
+// Host API: the function-set types of the host's objects. apiType() gives a
+// node's exact type; hasFn() is true for that type and each of its ancestors
+// (the hierarchy lives in the stand-in's type table, see README.md).
+// Numeric values are the stand-in's own; code uses the names only.
+#pragma once
+
+class MFn {
+public:
+    enum Type {
+        kInvalid = 0,
+        kBase,
+        kNamedObject,
+        kDependencyNode,
+        // DAG nodes
+        kDagNode,
+        kWorld,
+        kTransform,
+        kJoint,
+        kIkHandle,
+        kIkEffector,
+        kEmitter,
+        kField,
+        kGravityField,
+        kAirField,
+        kShape,
+        kMesh,
+        kNurbsCurve,
+        kCamera,
+        kLight,
+        kAmbientLight,
+        kNonAmbientLight,
+        kNonExtendedLight,
+        kDirectionalLight,
+        kPointLight,
+        kSpotLight,
+        kAreaLight,
+        kVolumeLight,
+        kParticle,
+        kLocator,
+        // dependency nodes
+        kGeometryFilt,
+        kSkinClusterFilter,
+        kDagPose,
+        kLambert,
+        kReflect,
+        kPhong,
+        kBlinn,
+        kPhongExplorer,
+        kAnisotropy,
+        kTexture2d,
+        kFileTexture,
+        kMovie,
+        kChecker,
+        kLayeredTexture,
+        kTextureEnv,
+        kEnvSphere,
+        kBump,
+        kSet,
+        kShadingEngine,
+        kGeoConnector,
+        kCharacter,
+        kClip,
+        kAnimCurve,
+        kAnimCurveTimeToDistance,
+        kAnimCurveTimeToAngular,
+        kAnimCurveTimeToUnitless,
+        kIkSolver,
+        kUnknown,
+        // attributes
+        kAttribute,
+        kNumericAttribute,
+        kTypedAttribute,
+        kCompoundAttribute,
+        kEnumAttribute,
+        kMessageAttribute,
+        kMatrixAttribute,
+        // data and components
+        kData,
+        kMatrixData,
+        kComponent,
+        kMeshVertComponent,
+        kPlugin,
+        kLast
+    };
+};

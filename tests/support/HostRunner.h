@@ -1,0 +1,39 @@
+// Runs k7rhost, the stand-in host program, as a child process.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace k7r_test {
+
+struct HostRun {
+    // Arguments after the program name, e.g. {"--scene", file, "K7RExporter -f x.xml"}.
+    std::vector<std::string> arguments;
+    // The child's working directory; empty keeps the test's own.
+    std::string workingDirectory;
+    // When >= 0, the largest file the child may write (RLIMIT_FSIZE, with
+    // SIGXFSZ ignored so that writes past it fail with EFBIG).
+    long long fileSizeLimit = -1;
+    // The program; the k7rhost of this build by default.
+    std::string program;
+};
+
+struct HostResult {
+    // The exit code, or -1 when the child did not exit normally (then
+    // `signal` names the signal that ended it).
+    int exitCode = -1;
+    int signal = 0;
+    std::string out;
+    std::string err;
+};
+
+HostResult runHost(const HostRun& run);
+
+// Shorthand: k7rhost with `arguments`, in `workingDirectory`.
+HostResult runHost(const std::vector<std::string>& arguments,
+                   const std::string& workingDirectory = std::string());
+
+// The lines of a program's output, without their line feeds.
+std::vector<std::string> splitLines(const std::string& text);
+
+} // namespace k7r_test

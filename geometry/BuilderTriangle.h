@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// One triangle for the mesh builder: three vertex numbers and a material.
+struct BuilderTriangle {
+    uint32_t indices[3] = {};
+    // Ordered as an unsigned number: a negative material sorts last.
+    int32_t material = 0;
+};

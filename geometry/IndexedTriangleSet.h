@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/TriangleSet.h"
+#include "geometry/TriangleSubset.h"
+
+// A triangle set with an index buffer (three entries per triangle) and one
+// subset per material. The buffer holds 16-bit entries while numVertices is
+// at most 65536, 32-bit entries above; no separate width is stored.
+class IndexedTriangleSet : public TriangleSet {
+public:
+    IndexedTriangleSet() = default;
+    ~IndexedTriangleSet() override;
+
+    // An independent copy, not yet optimised; the caller owns it.
+    virtual IndexedTriangleSet* clone() const;
+
+    // Reorders the triangles of each subset for the vertex cache and
+    // renumbers the vertices by first use. Runs once per set.
+    void optimize();
+
+    // Whether numVertices calls for 32-bit index entries.
+    static bool needsWideIndices(uint32_t vertexCount) { return vertexCount > 0x10000u; }
+    bool hasWideIndices() const { return needsWideIndices(numVertices); }
+    uint16_t* indices16() const { return static_cast<uint16_t*>(indices); }
+    uint32_t* indices32() const { return static_cast<uint32_t*>(indices); }
+    // Entry i at the buffer's width.
+    uint32_t index(uint32_t i) const { return hasWideIndices() ? indices32()[i] : indices16()[i]; }
+
+    // Replaces the index buffer by one of count entries of the given width
+    // (not initialised) and sets numIndices.
+    void allocateIndices(uint32_t count, bool wide);
+    // Replaces the subsets by count new empty ones.
+    void allocateSubsets(uint32_t count);
+
+    uint32_t numIndices = 0;
+    void* indices = nullptr;
+    uint32_t numSubsets = 0;
+    TriangleSubset** subsets = nullptr;
+    bool isOptimized = false;
+
+private:
+    void releaseIndices();
+    void releaseSubsets();
+    template <typename Index>
+    void optimizeBuffer(Index* buffer);
+    template <typename Index>
+    void reorderSubsets(Index* buffer);
+    template <typename Index>
+    void renumberByFirstUse(Index* buffer);
+    void permuteAttributes(const uint32_t* newNumber);
+    template <typename Index>
+    void recomputeSubsetRanges(const Index* buffer);
+};

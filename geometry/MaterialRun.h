@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+// A stretch of equal material in the builder's sorted triangle list.
+struct MaterialRun {
+    uint32_t firstTriangle = 0;
+    uint32_t triangleCount = 0;
+};

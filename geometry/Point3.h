@@ -1,0 +1,8 @@
+#pragma once
+
+// A point or direction of three single-precision coordinates.
+struct Point3 {
+    float x;
+    float y;
+    float z;
+};

@@ -1,0 +1,7 @@
+#include "geometry/Spline.h"
+
+Spline::~Spline()
+{
+    delete[] cumulativeLengths;
+    delete[] points;
+}

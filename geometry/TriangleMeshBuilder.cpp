@@ -1,0 +1,227 @@
+#include "geometry/TriangleMeshBuilder.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "geometry/CompareVertices.h"
+#include "geometry/VertexMergeSort.h"
+#include "geometry/VertexTangents.h"
+
+namespace {
+
+bool triangleOrder(const BuilderTriangle& a, const BuilderTriangle& b)
+{
+    const uint32_t ma = static_cast<uint32_t>(a.material);
+    const uint32_t mb = static_cast<uint32_t>(b.material);
+    if (ma != mb)
+        return ma < mb;
+    for (int k = 0; k < 3; ++k) {
+        if (a.indices[k] != b.indices[k])
+            return a.indices[k] < b.indices[k];
+    }
+    return false;
+}
+
+// Scales the four weights to sum 1 when their sum is positive.
+void normaliseWeights(float* weights)
+{
+    const float sum = ((weights[0] + weights[1]) + weights[2]) + weights[3];
+    if (!(sum > 0.0f))
+        return;
+    const float reciprocal = 1.0f / sum;
+    for (int k = 0; k < 4; ++k)
+        weights[k] *= reciprocal;
+}
+
+}  // namespace
+
+void TriangleMeshBuilder::init()
+{
+    std::vector<BuilderVertex>().swap(vertices);
+    std::vector<BuilderTriangle>().swap(triangles);
+    flags = 0;
+}
+
+void TriangleMeshBuilder::release()
+{
+    std::vector<BuilderTriangle>().swap(triangles);
+    std::vector<BuilderVertex>().swap(vertices);
+}
+
+void TriangleMeshBuilder::reserveTriangles(uint32_t count)
+{
+    triangles.reserve(count);
+}
+
+void TriangleMeshBuilder::computeTangents()
+{
+    const uint32_t vertexCount = static_cast<uint32_t>(vertices.size());
+    const uint32_t triangleCount = static_cast<uint32_t>(triangles.size());
+    std::vector<uint32_t> corners(3 * static_cast<size_t>(triangleCount));
+    for (uint32_t t = 0; t < triangleCount; ++t)
+        std::copy(triangles[t].indices, triangles[t].indices + 3, &corners[3 * static_cast<size_t>(t)]);
+    std::vector<float> positions(3 * static_cast<size_t>(vertexCount));
+    std::vector<float> normals(3 * static_cast<size_t>(vertexCount));
+    std::vector<float> uv(2 * static_cast<size_t>(vertexCount));
+    for (uint32_t v = 0; v < vertexCount; ++v) {
+        std::copy(vertices[v].position, vertices[v].position + 3, &positions[3 * static_cast<size_t>(v)]);
+        std::copy(vertices[v].normal, vertices[v].normal + 3, &normals[3 * static_cast<size_t>(v)]);
+        std::copy(vertices[v].uv[0], vertices[v].uv[0] + 2, &uv[2 * static_cast<size_t>(v)]);
+    }
+    std::vector<float> out(4 * static_cast<size_t>(vertexCount));
+    computeVertexTangents(vertexCount, positions.data(), normals.data(), uv.data(), triangleCount,
+                          corners.data(), out.data());
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        std::copy(&out[4 * static_cast<size_t>(v)], &out[4 * static_cast<size_t>(v)] + 4, vertices[v].tangent);
+}
+
+void TriangleMeshBuilder::weldVertices()
+{
+    const uint32_t count = static_cast<uint32_t>(vertices.size());
+    if (count == 0)
+        return;
+    std::vector<uint32_t> sorted(count);
+    std::vector<uint32_t> replacement(count);
+    for (uint32_t i = 0; i < count; ++i)
+        sorted[i] = replacement[i] = i;
+    std::vector<bool> removed(count, false);
+    sortVertexNumbers(sorted, vertices);
+    mergeRuns(sorted, replacement, removed);
+    compactVertices(replacement, removed);
+}
+
+// Each run starts at its first vertex f and takes every following vertex that
+// compares equal to f (not to its neighbour); f survives and carries the sum
+// of the run's tangent directions.
+void TriangleMeshBuilder::mergeRuns(const std::vector<uint32_t>& sorted,
+                                    std::vector<uint32_t>& replacement, std::vector<bool>& removed)
+{
+    size_t at = 0;
+    while (at + 1 < sorted.size()) {
+        const uint32_t first = sorted[at];
+        BuilderVertex& survivor = vertices[first];
+        float sum[3] = {survivor.tangent[0], survivor.tangent[1], survivor.tangent[2]};
+        size_t next = at + 1;
+        while (next < sorted.size() && compareVertices(survivor, vertices[sorted[next]]) == 0) {
+            const uint32_t joining = sorted[next];
+            removed[joining] = true;
+            replacement[joining] = first;
+            for (int k = 0; k < 3; ++k)
+                sum[k] += vertices[joining].tangent[k];
+            ++next;
+        }
+        std::copy(sum, sum + 3, survivor.tangent);
+        at = next;
+    }
+}
+
+void TriangleMeshBuilder::compactVertices(const std::vector<uint32_t>& replacement,
+                                          const std::vector<bool>& removed)
+{
+    const size_t count = vertices.size();
+    std::vector<uint32_t> removedUpTo(count);
+    uint32_t removedSoFar = 0;
+    for (size_t k = 0; k < count; ++k) {
+        removedSoFar += removed[k] ? 1 : 0;
+        removedUpTo[k] = removedSoFar;
+    }
+    for (BuilderTriangle& triangle : triangles) {
+        for (uint32_t& index : triangle.indices) {
+            const uint32_t m = replacement[index];
+            index = m - removedUpTo[m];
+        }
+    }
+    std::vector<BuilderVertex> kept;
+    kept.reserve(count - removedSoFar);
+    for (size_t k = 0; k < count; ++k) {
+        if (!removed[k])
+            kept.push_back(vertices[k]);
+    }
+    vertices.swap(kept);
+}
+
+void TriangleMeshBuilder::groupByMaterial(std::vector<MaterialRun>& runs)
+{
+    std::sort(triangles.begin(), triangles.end(), triangleOrder);
+    const uint32_t count = static_cast<uint32_t>(triangles.size());
+    uint32_t first = 0;
+    while (first < count) {
+        uint32_t end = first + 1;
+        while (end < count && triangles[end].material == triangles[first].material)
+            ++end;
+        MaterialRun run;
+        run.firstTriangle = first;
+        run.triangleCount = end - first;
+        runs.push_back(run);
+        first = end;
+    }
+}
+
+IndexedTriangleSet* TriangleMeshBuilder::buildIndexedTriangleSet()
+{
+    std::vector<MaterialRun> runs;
+    groupByMaterial(runs);
+    IndexedTriangleSet* set = new IndexedTriangleSet();
+    const uint32_t vertexCount = static_cast<uint32_t>(vertices.size());
+    set->allocate(vertexCount, flags);
+    const bool wide = IndexedTriangleSet::needsWideIndices(vertexCount);
+    set->allocateIndices(3 * static_cast<uint32_t>(triangles.size()), wide);
+    fillVertexArrays(*set);
+    if (wide)
+        fillIndices(set->indices32());
+    else
+        fillIndices(set->indices16());
+    fillSubsets(*set, runs);
+    return set;
+}
+
+void TriangleMeshBuilder::fillVertexArrays(IndexedTriangleSet& set)
+{
+    float* uvArrays[4] = {set.uv0, set.uv1, set.uv2, set.uv3};
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        BuilderVertex& vertex = vertices[v];
+        std::memcpy(set.positions + 3 * v, vertex.position, sizeof vertex.position);
+        if (set.normals != nullptr)
+            std::memcpy(set.normals + 3 * v, vertex.normal, sizeof vertex.normal);
+        for (int k = 0; k < 4; ++k) {
+            if (uvArrays[k] != nullptr)
+                std::memcpy(uvArrays[k] + 2 * v, vertex.uv[k], sizeof vertex.uv[k]);
+        }
+        if (set.colors != nullptr)
+            std::memcpy(set.colors + 4 * v, vertex.color, sizeof vertex.color);
+        if (set.blendWeights != nullptr) {
+            normaliseWeights(vertex.weights);
+            std::memcpy(set.blendWeights + 4 * v, vertex.weights, sizeof vertex.weights);
+            std::memcpy(set.blendIndices + 4 * v, vertex.boneIndices, sizeof vertex.boneIndices);
+        }
+    }
+}
+
+template <typename Index>
+void TriangleMeshBuilder::fillIndices(Index* buffer)
+{
+    for (size_t t = 0; t < triangles.size(); ++t) {
+        for (int k = 0; k < 3; ++k)
+            buffer[3 * t + k] = static_cast<Index>(triangles[t].indices[k]);
+    }
+}
+
+void TriangleMeshBuilder::fillSubsets(IndexedTriangleSet& set, const std::vector<MaterialRun>& runs)
+{
+    set.allocateSubsets(static_cast<uint32_t>(runs.size()));
+    for (size_t r = 0; r < runs.size(); ++r) {
+        TriangleSubset& subset = *set.subsets[r];
+        subset.firstIndex = 3 * runs[r].firstTriangle;
+        subset.numIndices = 3 * runs[r].triangleCount;
+        uint32_t smallest = 0xFFFFFFFFu;
+        uint32_t largest = 0;
+        for (uint32_t i = 0; i < subset.numIndices; ++i) {
+            const uint32_t entry = set.index(subset.firstIndex + i);
+            smallest = std::min(smallest, entry);
+            largest = std::max(largest, entry);
+        }
+        subset.firstVertex = smallest;
+        subset.numVertices = largest - smallest + 1;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "geometry/BuilderTriangle.h"
+#include "geometry/BuilderVertex.h"
+#include "geometry/IndexedTriangleSet.h"
+#include "geometry/MaterialRun.h"
+#include "geometry/VertexAttributes.h"
+
+// Turns loose triangle corners into an indexed triangle set: optional
+// tangents, welding of equal corners, grouping by material. Serves one mesh.
+// Use: init, reserveTriangles, addVertex / addTriangle, setFlags,
+// computeTangents (when flags ask for tangents), weldVertices,
+// buildIndexedTriangleSet, release.
+class TriangleMeshBuilder {
+public:
+    void init();
+    void release();
+    void reserveTriangles(uint32_t count);
+    void addVertex(const BuilderVertex& vertex) { vertices.push_back(vertex); }
+    void addTriangle(const BuilderTriangle& triangle) { triangles.push_back(triangle); }
+    void setFlags(VertexAttributes attributes) { flags = attributes; }
+
+    void computeTangents();
+    // Merges vertices that compare equal and renumbers the triangle corners.
+    void weldVertices();
+    // Sorts the triangles by material, then corners; appends one run per material.
+    void groupByMaterial(std::vector<MaterialRun>& runs);
+    // A new set the caller owns. Normalises the builder's blend weights.
+    IndexedTriangleSet* buildIndexedTriangleSet();
+
+    std::vector<BuilderVertex> vertices;
+    std::vector<BuilderTriangle> triangles;
+    VertexAttributes flags = 0;
+
+private:
+    void mergeRuns(const std::vector<uint32_t>& sorted, std::vector<uint32_t>& replacement,
+                   std::vector<bool>& removed);
+    void compactVertices(const std::vector<uint32_t>& replacement,
+                         const std::vector<bool>& removed);
+    void fillVertexArrays(IndexedTriangleSet& set);
+    template <typename Index>
+    void fillIndices(Index* buffer);
+    void fillSubsets(IndexedTriangleSet& set, const std::vector<MaterialRun>& runs);
+};

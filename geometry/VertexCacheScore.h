@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Vertex scoring of Forsyth's linear-speed vertex cache optimisation for a
+// least-recently-used cache of 64 entries.
+constexpr uint32_t vertexCacheSize = 64;
+constexpr uint32_t noCachePosition = 0xFFFFFFFFu;
+
+// The cache part of a score: 0 outside the cache, 0.75 in the three newest
+// slots, then falling with the slot.
+float vertexCacheTerm(uint32_t cachePosition);
+// The valence part: 2 / sqrt(remaining), favouring nearly finished vertices.
+float vertexValenceTerm(uint32_t remaining);
+// -1 for a vertex without remaining triangles, else cache term + valence term.
+float vertexCacheScore(uint32_t cachePosition, uint32_t remaining);
+
+// The same scores from precomputed terms; every value equals the one
+// vertexCacheScore gives, it only spares the powf calls.
+class VertexScoreTable {
+public:
+    explicit VertexScoreTable(uint32_t largestRemaining);
+
+    float score(uint32_t cachePosition, uint32_t remaining) const
+    {
+        if (remaining == 0)
+            return -1.0f;
+        const float valence =
+            remaining < valence_.size() ? valence_[remaining] : vertexValenceTerm(remaining);
+        const float cache = cachePosition == noCachePosition ? 0.0f : cache_[cachePosition];
+        return cache + valence;
+    }
+
+private:
+    float cache_[vertexCacheSize];
+    std::vector<float> valence_;
+};

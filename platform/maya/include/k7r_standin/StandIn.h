@@ -3,6 +3,7 @@
 // Plug-in code never includes this header: it sees only the host's own API.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct Message {
 const std::vector<Message>& messages();
 void clearMessages();
 
+// Called with each message right after it is logged, so that a program can
+// show messages while a command runs. An empty listener stops the calls.
+using MessageListener = std::function<void(const Message&)>;
+void setMessageListener(MessageListener listener);
+
 // ---- Commands -----------------------------------------------------------
 
 using CommandCreator = void* (*)();
@@ -50,6 +56,15 @@ std::vector<std::string> registeredCommands();
 
 // An argument list as the host builds it from the words of a command line.
 MArgList makeArgList(const std::vector<std::string>& words);
+
+// Splits a command line into words as the host's command language does:
+// blanks (space, tab, line end) separate words; double quotes group what
+// stands between them, blanks included, into the word (a pair of quotes
+// alone makes an empty word); every other character, the backslash
+// included, is taken as it is. An unterminated quote is an error: the call
+// returns false and sets `error`.
+bool splitCommandLine(const std::string& line, std::vector<std::string>& words,
+                      std::string& error);
 
 // The plug-in object the host hands to initializePlugin and
 // uninitializePlugin for the module at `modulePath`.

@@ -5,6 +5,7 @@
 // document's Windows path to the host path with toHostPath.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace k7r_standin {
@@ -26,5 +27,26 @@ void unmapDrive(char letter);
 
 // Makes _getcwd fail (returns NULL) while set.
 void setGetcwdFails(bool fails);
+
+// While errorCode is not 0, every ReadFile on a file fails with it
+// (ERROR_FILE_CORRUPT 1392 or ERROR_DISK_CORRUPT 1393 simulate a bad disk).
+// 0 ends the failure.
+void setReadFailure(unsigned int errorCode);
+
+// Extra attribute bits that FindFirstFileW reports for the entry a Windows
+// path names: FILE_ATTRIBUTE_SYSTEM, _TEMPORARY or _OFFLINE. 0 removes the
+// mark; clearPathAttributes removes every mark.
+void setPathAttributes(const std::string& windowsPath, unsigned int attributes);
+void clearPathAttributes();
+
+// Pins the value QueryPerformanceCounter reports; unpin returns to the
+// monotonic clock. While setPerformanceCounterFails is set the call fails
+// and stores nothing.
+void pinPerformanceCounter(long long value);
+void unpinPerformanceCounter();
+void setPerformanceCounterFails(bool fails);
+
+// File and search handles currently open in this process (for leak checks).
+std::size_t openHandleCount();
 
 } // namespace k7r_standin

@@ -1,0 +1,14 @@
+// Case-insensitive comparison of file names, as NTFS compares them.
+#pragma once
+
+#include <string>
+
+namespace k7r_win32 {
+
+// The name as code points with letters folded to lower case (ASCII and
+// Latin-1); bytes that are not valid UTF-8 stay distinct.
+std::u32string foldName(const std::string& name);
+
+bool namesEqualIgnoringCase(const std::string& a, const std::string& b);
+
+} // namespace k7r_win32

@@ -1,0 +1,268 @@
+// CreateFileW, ReadFile, WriteFile, SetFilePointer, GetFileSize, GetFileTime
+// and CloseHandle over POSIX file descriptors.
+#include "FileTimes.h"
+#include "HandleTable.h"
+#include "LastError.h"
+#include "PathResolver.h"
+#include "Utf8.h"
+
+#include <k7r_standin/Win32StandIn.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+using namespace k7r_win32;
+
+namespace {
+
+std::atomic<DWORD> readFailure{NO_ERROR};
+
+int openFlags(DWORD access, DWORD creation)
+{
+    const bool reads = access & GENERIC_READ;
+    const bool writes = access & GENERIC_WRITE;
+    int flags = O_CLOEXEC;
+    if (reads && writes)
+        flags |= O_RDWR;
+    else if (writes)
+        flags |= O_WRONLY;
+    else if (reads)
+        flags |= O_RDONLY;
+    else
+        flags |= O_PATH;
+    // Truncation waits until the share check has passed.
+    if (creation == CREATE_ALWAYS)
+        flags |= O_CREAT;
+    return flags;
+}
+
+// A missing file in an existing directory is "file not found"; a missing
+// directory on the way is "path not found".
+DWORD missingError(const ResolvedPath& resolved)
+{
+    return resolved.parentExists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
+}
+
+HANDLE failOpen(DWORD code)
+{
+    SetLastError(code);
+    return INVALID_HANDLE_VALUE;
+}
+
+HANDLE openResolved(const ResolvedPath& resolved, DWORD access, DWORD shareMode, DWORD creation,
+                    DWORD flags)
+{
+    const int fd = open(resolved.hostPath.c_str(), openFlags(access, creation), 0666);
+    if (fd < 0)
+        return failOpen(errno == ENOENT ? missingError(resolved) : errorFromErrno(errno));
+    struct stat info;
+    if (fstat(fd, &info) != 0 || (S_ISDIR(info.st_mode) && !(flags & FILE_FLAG_BACKUP_SEMANTICS))) {
+        close(fd);
+        return failOpen(ERROR_ACCESS_DENIED);
+    }
+    auto* file = new OpenFile{fd, access, shareMode, info.st_dev, info.st_ino};
+    if (!registerFile(file)) {
+        close(fd);
+        delete file;
+        return failOpen(ERROR_SHARING_VIOLATION);
+    }
+    // Only regular files are truncated; a device such as /dev/full is not.
+    if (creation == CREATE_ALWAYS && S_ISREG(info.st_mode) && ftruncate(fd, 0) != 0) {
+        const int error = errno;
+        CloseHandle(file);
+        return failOpen(errorFromErrno(error));
+    }
+    SetLastError(NO_ERROR);
+    return file;
+}
+
+OpenFile* fileOrFail(HANDLE handle)
+{
+    OpenFile* file = findFile(handle);
+    if (file == nullptr)
+        SetLastError(ERROR_INVALID_HANDLE);
+    return file;
+}
+
+// Common checks of ReadFile and WriteFile: a known handle, no overlapped
+// I/O, a buffer, and the access right the transfer needs.
+OpenFile* startTransfer(HANDLE handle, LPCVOID buffer, DWORD count, LPDWORD done,
+                        LPOVERLAPPED overlapped, DWORD right)
+{
+    if (done != nullptr)
+        *done = 0;
+    OpenFile* file = fileOrFail(handle);
+    if (file == nullptr)
+        return nullptr;
+    if (overlapped != nullptr || (buffer == nullptr && count != 0)) {
+        fail(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (!(file->access & right)) {
+        fail(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    return file;
+}
+
+DWORD failPointer(DWORD code)
+{
+    SetLastError(code);
+    return INVALID_SET_FILE_POINTER;
+}
+
+} // namespace
+
+extern "C" HANDLE WINAPI CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
+                                     LPSECURITY_ATTRIBUTES, DWORD creationDisposition,
+                                     DWORD flagsAndAttributes, HANDLE templateFile)
+{
+    if (fileName == nullptr || templateFile != nullptr
+        || (creationDisposition != CREATE_ALWAYS && creationDisposition != OPEN_EXISTING))
+        return failOpen(ERROR_INVALID_PARAMETER);
+    if (creationDisposition == CREATE_ALWAYS && !(desiredAccess & GENERIC_WRITE))
+        return failOpen(ERROR_ACCESS_DENIED);
+    const ResolvedPath resolved = resolveWindowsPath(utf16ToUtf8(fileName));
+    if (!resolved.valid)
+        return failOpen(resolved.error);
+    if (!resolved.hasComponents && !(flagsAndAttributes & FILE_FLAG_BACKUP_SEMANTICS))
+        return failOpen(ERROR_PATH_NOT_FOUND);
+    return openResolved(resolved, desiredAccess, shareMode, creationDisposition, flagsAndAttributes);
+}
+
+extern "C" BOOL WINAPI CloseHandle(HANDLE object)
+{
+    OpenFile* file = unregisterFile(object);
+    if (file == nullptr)
+        return fail(ERROR_INVALID_HANDLE);
+    close(file->fd);
+    delete file;
+    return TRUE;
+}
+
+extern "C" BOOL WINAPI ReadFile(HANDLE handle, LPVOID buffer, DWORD bytesToRead,
+                                LPDWORD bytesRead, LPOVERLAPPED overlapped)
+{
+    OpenFile* file = startTransfer(handle, buffer, bytesToRead, bytesRead, overlapped, GENERIC_READ);
+    if (file == nullptr)
+        return FALSE;
+    if (const DWORD injected = readFailure.load())
+        return fail(injected);
+    DWORD total = 0;
+    while (total < bytesToRead) {
+        const ssize_t got = read(file->fd, static_cast<char*>(buffer) + total, bytesToRead - total);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return failFromErrno(errno);
+        if (got == 0)
+            break;
+        total += static_cast<DWORD>(got);
+        if (bytesRead != nullptr)
+            *bytesRead = total;
+    }
+    SetLastError(NO_ERROR);
+    return TRUE;
+}
+
+extern "C" BOOL WINAPI WriteFile(HANDLE handle, LPCVOID buffer, DWORD bytesToWrite,
+                                 LPDWORD bytesWritten, LPOVERLAPPED overlapped)
+{
+    OpenFile* file = startTransfer(handle, buffer, bytesToWrite, bytesWritten, overlapped, GENERIC_WRITE);
+    if (file == nullptr)
+        return FALSE;
+    DWORD total = 0;
+    while (total < bytesToWrite) {
+        const ssize_t put = write(file->fd, static_cast<const char*>(buffer) + total, bytesToWrite - total);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return failFromErrno(errno);
+        total += static_cast<DWORD>(put);
+        if (bytesWritten != nullptr)
+            *bytesWritten = total;
+    }
+    SetLastError(NO_ERROR);
+    return TRUE;
+}
+
+extern "C" DWORD WINAPI SetFilePointer(HANDLE handle, LONG distanceToMove, PLONG distanceToMoveHigh,
+                                       DWORD moveMethod)
+{
+    OpenFile* file = fileOrFail(handle);
+    if (file == nullptr)
+        return INVALID_SET_FILE_POINTER;
+    const int whence = moveMethod == FILE_BEGIN ? SEEK_SET
+                     : moveMethod == FILE_CURRENT ? SEEK_CUR
+                     : moveMethod == FILE_END ? SEEK_END : -1;
+    if (whence < 0)
+        return failPointer(ERROR_INVALID_PARAMETER);
+    // Without a high part the distance is a signed 32-bit value.
+    const int64_t distance = distanceToMoveHigh == nullptr
+        ? static_cast<int64_t>(distanceToMove)
+        : static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(*distanceToMoveHigh)) << 32)
+                               | static_cast<uint32_t>(distanceToMove));
+    const off_t origin = whence == SEEK_SET ? 0 : lseek(file->fd, 0, whence);
+    if (origin < 0)
+        return failPointer(errorFromErrno(errno));
+    const int64_t target = static_cast<int64_t>(origin) + distance;
+    if (target < 0)
+        return failPointer(ERROR_NEGATIVE_SEEK);
+    if (distanceToMoveHigh == nullptr && target > 0xFFFFFFFELL)
+        return failPointer(ERROR_INVALID_PARAMETER);
+    if (lseek(file->fd, static_cast<off_t>(target), SEEK_SET) < 0)
+        return failPointer(errorFromErrno(errno));
+    if (distanceToMoveHigh != nullptr)
+        *distanceToMoveHigh = static_cast<LONG>(static_cast<uint64_t>(target) >> 32);
+    SetLastError(NO_ERROR);
+    return static_cast<DWORD>(static_cast<uint64_t>(target) & 0xFFFFFFFFu);
+}
+
+extern "C" DWORD WINAPI GetFileSize(HANDLE handle, LPDWORD fileSizeHigh)
+{
+    OpenFile* file = fileOrFail(handle);
+    struct stat info;
+    if (file == nullptr)
+        return INVALID_FILE_SIZE;
+    if (fstat(file->fd, &info) != 0) {
+        failFromErrno(errno);
+        return INVALID_FILE_SIZE;
+    }
+    const uint64_t size = static_cast<uint64_t>(info.st_size);
+    if (fileSizeHigh != nullptr)
+        *fileSizeHigh = static_cast<DWORD>(size >> 32);
+    SetLastError(NO_ERROR);
+    return static_cast<DWORD>(size & 0xFFFFFFFFu);
+}
+
+extern "C" BOOL WINAPI GetFileTime(HANDLE handle, LPFILETIME creationTime, LPFILETIME lastAccessTime,
+                                   LPFILETIME lastWriteTime)
+{
+    OpenFile* file = fileOrFail(handle);
+    struct stat info;
+    if (file == nullptr)
+        return FALSE;
+    if (fstat(file->fd, &info) != 0)
+        return failFromErrno(errno);
+    // POSIX keeps no creation time; the status-change time stands in for it.
+    if (creationTime != nullptr)
+        *creationTime = toFileTime(info.st_ctim);
+    if (lastAccessTime != nullptr)
+        *lastAccessTime = toFileTime(info.st_atim);
+    if (lastWriteTime != nullptr)
+        *lastWriteTime = toFileTime(info.st_mtim);
+    return TRUE;
+}
+
+namespace k7r_standin {
+
+void setReadFailure(unsigned int errorCode)
+{
+    readFailure.store(errorCode);
+}
+
+} // namespace k7r_standin

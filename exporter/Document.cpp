@@ -1,0 +1,51 @@
+#include "exporter/Document.h"
+
+#include "exporter/XmlText.h"
+
+const char* const k7rSchemaLocation = "https://k7r.example.org/schema/k7r-1.6.xsd";
+
+namespace {
+
+void writeRootStartTag(std::ostream& out, const std::string& sceneBaseName)
+{
+    out << "<k7R name=\"";
+    writeXmlAttributeText(out, sceneBaseName);
+    out << "\" version=\"1.6\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+           " xsi:noNamespaceSchemaLocation=\""
+        << k7rSchemaLocation << "\">\n";
+}
+
+// A section's text, then the line feed that separates it from the next.
+void writeSection(std::ostream& out, const std::ostringstream& section)
+{
+    out << section.str() << '\n';
+}
+
+} // namespace
+
+bool writeDocument(std::ostream& out, const std::string& sceneBaseName,
+                   const ExportOptions& options, const SectionBuffers& sections)
+{
+    out << "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n\n";
+    writeRootStartTag(out, sceneBaseName);
+    writeSection(out, sections.filesAndMaterials);
+    if (options.shapes) {
+        if (options.binaryFiles) {
+            // Binary shapes: the Shapes reference and the external shapes
+            // file are written here (with their own line feeds; nothing at
+            // all without records). They come with the shapes-file writer;
+            // until then no shape record exists and nothing is written.
+        } else {
+            writeSection(out, sections.shapes);
+        }
+    }
+    if (options.particleSystems)
+        writeSection(out, sections.dynamics);
+    writeSection(out, sections.scene);
+    if (options.animation)
+        writeSection(out, sections.animation);
+    if (options.userAttributes)
+        writeSection(out, sections.userAttributes);
+    out << "</k7R>\n";
+    return true;
+}

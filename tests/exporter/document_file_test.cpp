@@ -1,0 +1,96 @@
+#include "exporter/DocumentFile.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+
+namespace {
+
+using k7r_test::TempDir;
+
+bool writeText(std::ostream& out, const std::string& text)
+{
+    out << text;
+    return true;
+}
+
+TEST(DocumentFileTest, WritesTheDocumentAndReplacesAnOldOne)
+{
+    TempDir dir;
+    const std::string path = dir.windowsPath() + "/doc.xml";
+    k7r_test::writeFileText(dir.file("doc.xml"), "an older and longer document");
+    ASSERT_TRUE(writeDocumentFile(path, [](std::ostream& out) { return writeText(out, "<a/>\n"); }));
+    EXPECT_EQ(k7r_test::readFileText(dir.file("doc.xml")), "<a/>\n");
+}
+
+// Binary mode: line feeds are written as they are.
+TEST(DocumentFileTest, WindowsPathWithBackslashesIsOpened)
+{
+    TempDir dir;
+    std::string path = dir.windowsPath() + "\\doc.xml";
+    ASSERT_TRUE(writeDocumentFile(path, [](std::ostream& out) { return writeText(out, "a\r\nb\n"); }));
+    EXPECT_EQ(k7r_test::readFileText(dir.file("doc.xml")), "a\r\nb\n");
+}
+
+TEST(DocumentFileTest, UnopenableDocumentCreatesNothing)
+{
+    TempDir dir;
+    bool called = false;
+    EXPECT_FALSE(writeDocumentFile(dir.windowsPath() + "/missing/doc.xml", [&](std::ostream&) {
+        called = true;
+        return true;
+    }));
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(k7r_test::listDirectory(dir.path()).empty());
+}
+
+// A failure reported by the writer removes what was written so far, also
+// when the file existed before.
+TEST(DocumentFileTest, FailedWriterLeavesNoDocument)
+{
+    TempDir dir;
+    k7r_test::writeFileText(dir.file("doc.xml"), "old");
+    EXPECT_FALSE(writeDocumentFile(dir.windowsPath() + "/doc.xml", [](std::ostream& out) {
+        out << "<k7R>";
+        return false;
+    }));
+    EXPECT_TRUE(k7r_test::listDirectory(dir.path()).empty());
+}
+
+// A full device: the error shows when the buffered text is flushed. The
+// device itself must never be removed.
+TEST(DocumentFileTest, FullDeviceFailsAndIsNotRemoved)
+{
+    struct stat before {};
+    if (stat("/dev/full", &before) != 0 || !S_ISCHR(before.st_mode))
+        GTEST_SKIP() << "no /dev/full on this system";
+    EXPECT_FALSE(writeDocumentFile("Z:/dev/full", [](std::ostream& out) {
+        return writeText(out, std::string(100, 'x'));
+    }));
+    struct stat after {};
+    ASSERT_EQ(stat("/dev/full", &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+}
+
+// Only a regular file is removed: a link (such as /dev/stdout) stays, and so
+// does the file it names.
+TEST(DocumentFileTest, FailedDocumentBehindALinkKeepsTheLinkTarget)
+{
+    TempDir dir;
+    k7r_test::writeFileText(dir.file("target.xml"), "old");
+    std::filesystem::create_symlink(dir.file("target.xml"), dir.file("link.xml"));
+    EXPECT_FALSE(writeDocumentFile(dir.windowsPath() + "/link.xml", [](std::ostream& out) {
+        out << "<k7R>";
+        return false;
+    }));
+    EXPECT_TRUE(k7r_test::fileExists(dir.file("target.xml")));
+    EXPECT_TRUE(k7r_test::fileExists(dir.file("link.xml")));
+}
+
+} // namespace

@@ -6,17 +6,17 @@ namespace {
 // every row's string default is the empty text.
 constexpr ExtraAttributeSpec boolRow(bool fallback, const char* maya, const char* xml)
 {
-    return {Bool, fallback, 0.0f, 0, "", maya, xml};
+    return {ExtraAttributeType::Bool, fallback, 0.0f, 0, "", maya, xml};
 }
 
 constexpr ExtraAttributeSpec floatRow(float fallback, const char* maya, const char* xml)
 {
-    return {Float, false, fallback, 0, "", maya, xml};
+    return {ExtraAttributeType::Float, false, fallback, 0, "", maya, xml};
 }
 
 constexpr ExtraAttributeSpec intRow(std::int32_t fallback, const char* maya, const char* xml)
 {
-    return {Int, false, 0.0f, fallback, "", maya, xml};
+    return {ExtraAttributeType::Int, false, 0.0f, fallback, "", maya, xml};
 }
 
 } // namespace

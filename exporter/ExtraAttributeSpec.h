@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-enum ExtraAttributeType : std::int32_t {
+enum class ExtraAttributeType : std::int32_t {
     Bool = 0,
     Float = 1,
     Int = 2,

@@ -61,7 +61,7 @@ private:
     void writeJointLimits(MFnTransform& transform, std::ostream& out) const;
     void writeElementMasks(MFnTransform& transform, std::ostream& out) const;
     void addWithParents(const MObject& node);
-    void writeNodeId(const MFnDagNode& transform, NodeMap& nodeMap, std::ostream& out);
+    void writeNodeId(MFnDagNode& transform, NodeMap& nodeMap, std::ostream& out);
     static void writeIndent(std::ostream& out, std::uint32_t depth);
     static void writeLimitAttribute(MFnTransform::LimitType limit, MFnTransform& transform,
                                     bool toDegrees, const char* name, std::ostream& out);

@@ -54,40 +54,43 @@ TEST(NodeRecordTest, ComposeWithoutOrientationsKeepsEveryBit)
     }
 }
 
-// Euler(x: a quarter turn) then the joint orientation (z: a quarter turn).
-TEST(NodeRecordTest, JointOrientationIsAppliedAfterTheRotation)
-{
-    NodeRecord record;
-    record.hasJointOrient = true;
-    record.jointOrient = quarterTurnAbout(MVector(0, 0, 1));
-    double rotation[3] = {kQuarter, 0, 0};
-    record.composeRotation(rotation);
-    expectAngles(rotation, kQuarter, 0, kQuarter);
-}
+struct ComposeCase {
+    const char* what;
+    const MQuaternion* rotateOrient;  // null: none recorded
+    const MQuaternion* jointOrient;
+    double rotation[3];
+    double expected[3];
+};
 
-// The rotate orientation (x: a quarter turn) then Euler(z: a quarter turn).
-TEST(NodeRecordTest, RotateOrientationIsAppliedBeforeTheRotation)
+// rotateOrient * Euler(rotation) * jointOrient, with quarter turns that do
+// not commute, so an orientation on the wrong side gives other angles. The
+// expected angles were worked out with rotation matrices.
+TEST(NodeRecordTest, OrientationsFrameTheRotation)
 {
-    NodeRecord record;
-    record.hasRotateOrient = true;
-    record.rotateOrient = quarterTurnAbout(MVector(1, 0, 0));
-    double rotation[3] = {0, 0, kQuarter};
-    record.composeRotation(rotation);
-    expectAngles(rotation, kQuarter, 0, kQuarter);
-}
-
-// rotateOrient (z quarter turn), then Euler (x 0.25), then jointOrient
-// (y quarter turn); the angles were worked out with rotation matrices.
-TEST(NodeRecordTest, BothOrientationsFrameTheRotation)
-{
-    NodeRecord record;
-    record.hasRotateOrient = true;
-    record.rotateOrient = quarterTurnAbout(MVector(0, 0, 1));
-    record.hasJointOrient = true;
-    record.jointOrient = quarterTurnAbout(MVector(0, 1, 0));
-    double rotation[3] = {0.25, 0, 0};
-    record.composeRotation(rotation);
-    expectAngles(rotation, kQuarter, 0, kQuarter - 0.25);
+    const MQuaternion aboutX = quarterTurnAbout(MVector(1, 0, 0));
+    const MQuaternion aboutY = quarterTurnAbout(MVector(0, 1, 0));
+    const MQuaternion aboutZ = quarterTurnAbout(MVector(0, 0, 1));
+    const ComposeCase cases[] = {
+        {"joint only: x turn, then z turn", nullptr, &aboutZ,
+         {kQuarter, 0, 0}, {kQuarter, 0, kQuarter}},
+        {"rotate only: x turn, then z turn", &aboutX, nullptr,
+         {0, 0, kQuarter}, {kQuarter, 0, kQuarter}},
+        {"both: z turn, x 0.25, y turn", &aboutZ, &aboutY,
+         {0.25, 0, 0}, {kQuarter, 0, kQuarter - 0.25}},
+    };
+    for (const auto& c : cases) {
+        NodeRecord record;
+        record.hasRotateOrient = c.rotateOrient != nullptr;
+        if (c.rotateOrient)
+            record.rotateOrient = *c.rotateOrient;
+        record.hasJointOrient = c.jointOrient != nullptr;
+        if (c.jointOrient)
+            record.jointOrient = *c.jointOrient;
+        double rotation[3] = {c.rotation[0], c.rotation[1], c.rotation[2]};
+        record.composeRotation(rotation);
+        SCOPED_TRACE(c.what);
+        expectAngles(rotation, c.expected[0], c.expected[1], c.expected[2]);
+    }
 }
 
 std::vector<std::string> keysOf(const NodeMap& map)

@@ -1,0 +1,263 @@
+// The Windows kernel calls of the stand-in: what the file layer relies on.
+#include "ScratchDirectory.h"
+
+#include <k7r_standin/Win32StandIn.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <thread>
+
+namespace {
+
+std::u16string wide(const std::string& text)
+{
+    return std::u16string(text.begin(), text.end());  // test paths are ASCII
+}
+
+HANDLE openFile(const std::string& path, DWORD access, DWORD share, DWORD creation, DWORD flags = 0)
+{
+    return CreateFileW(wide(path).c_str(), access, share, nullptr, creation, flags, nullptr);
+}
+
+std::string foundName(const WIN32_FIND_DATAW& data)
+{
+    std::string name;
+    for (const WCHAR* c = data.cFileName; *c != 0; ++c)
+        name += static_cast<char>(*c);
+    return name;
+}
+
+class Win32Files : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        k7r_standin::setReadFailure(0);
+        k7r_standin::clearPathAttributes();
+        EXPECT_EQ(k7r_standin::openHandleCount(), 0u) << "a handle was left open";
+    }
+    ScratchDirectory dir;
+};
+
+TEST_F(Win32Files, MissingFileAndMissingDirectoryGiveTwoAndThree)
+{
+    EXPECT_EQ(openFile(dir.windows("none.txt"), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(openFile(dir.windows("no/none.txt"), GENERIC_WRITE, 0, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(openFile("Q:/x.txt", GENERIC_READ, 0, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(openFile(dir.windows("x.txt"), 0, 0, 0), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+}
+
+TEST_F(Win32Files, DirectoryOpensOnlyWithBackupSemantics)
+{
+    dir.makeDirectory("Sub");
+    EXPECT_EQ(openFile(dir.windows("sub"), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    HANDLE h = openFile(dir.windows("sub"), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
+                        FILE_FLAG_BACKUP_SEMANTICS);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(CloseHandle(h));
+    EXPECT_FALSE(CloseHandle(h));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
+}
+
+TEST_F(Win32Files, ShareModesAmongOpenHandles)
+{
+    dir.write("a.bin", "data");
+    const std::string path = dir.windows("A.BIN");
+    HANDLE reader = openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    // A writer is refused by the reader's share mode, and the file keeps its data.
+    EXPECT_EQ(openFile(path, GENERIC_WRITE, FILE_SHARE_WRITE, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(dir.read("a.bin"), "data");
+    // A second reader that shares reading is fine; one that does not share it is not.
+    HANDLE second = openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    EXPECT_NE(second, INVALID_HANDLE_VALUE);
+    CloseHandle(second);
+    EXPECT_EQ(openFile(path, GENERIC_READ, 0, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+    CloseHandle(reader);
+    HANDLE writer = openFile(path, GENERIC_WRITE, FILE_SHARE_WRITE, CREATE_ALWAYS);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(dir.read("a.bin"), "");
+    CloseHandle(writer);
+}
+
+TEST_F(Win32Files, WritingToDevFullIsDiskFull)
+{
+    HANDLE h = openFile("Z:/dev/full", GENERIC_WRITE, FILE_SHARE_WRITE, OPEN_EXISTING);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 99;
+    EXPECT_FALSE(WriteFile(h, "abc", 3, &written, nullptr));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_DISK_FULL));
+    EXPECT_EQ(written, 0u);
+    CloseHandle(h);
+}
+
+TEST_F(Win32Files, ReadsShortAtEndAndFailOnRequest)
+{
+    dir.write("f.bin", "12345");
+    HANDLE h = openFile(dir.windows("f.bin"), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    char buffer[8] = {};
+    DWORD got = 0;
+    EXPECT_TRUE(ReadFile(h, buffer, 8, &got, nullptr));
+    EXPECT_EQ(got, 5u);
+    EXPECT_FALSE(WriteFile(h, "x", 1, &got, nullptr));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    k7r_standin::setReadFailure(ERROR_DISK_CORRUPT);
+    EXPECT_FALSE(ReadFile(h, buffer, 1, &got, nullptr));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_DISK_CORRUPT));
+    CloseHandle(h);
+}
+
+TEST_F(Win32Files, FilePointerSizeAndTime)
+{
+    dir.write("f.bin", std::string(10, 'x'));
+    HANDLE h = openFile(dir.windows("f.bin"), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(SetFilePointer(h, 0, nullptr, FILE_END), 10u);
+    EXPECT_EQ(SetFilePointer(h, 100, nullptr, FILE_BEGIN), 100u);
+    EXPECT_EQ(SetFilePointer(h, -5, nullptr, FILE_CURRENT), 95u);
+    EXPECT_EQ(SetFilePointer(h, static_cast<LONG>(0x80000000u), nullptr, FILE_BEGIN), INVALID_SET_FILE_POINTER);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_NEGATIVE_SEEK));
+    // With a high part the position is 64-bit; without one, a position that
+    // does not fit in 32 bits is refused.
+    LONG high = 1;
+    EXPECT_EQ(SetFilePointer(h, 16, &high, FILE_BEGIN), 16u);
+    EXPECT_EQ(high, 1);
+    EXPECT_EQ(SetFilePointer(h, 0, nullptr, FILE_CURRENT), INVALID_SET_FILE_POINTER);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(GetFileSize(h, nullptr), 10u);
+
+    FILETIME written;
+    ASSERT_TRUE(GetFileTime(h, nullptr, nullptr, &written));
+    struct stat info;
+    ASSERT_EQ(stat(dir.host("f.bin").c_str(), &info), 0);
+    const unsigned long long ticks = (static_cast<unsigned long long>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+    EXPECT_EQ(ticks, (static_cast<unsigned long long>(info.st_mtim.tv_sec) + 11644473600ULL) * 10000000ULL
+                         + static_cast<unsigned long long>(info.st_mtim.tv_nsec) / 100);
+    CloseHandle(h);
+}
+
+TEST_F(Win32Files, FindFirstFileReportsStoredNameAndAttributes)
+{
+    dir.write("Data/Scene.shapes", "x");
+    dir.write("Data/.hidden", "x");
+    dir.write("Data/b.txt", "x");
+    WIN32_FIND_DATAW data;
+    const struct { std::string path; std::string name; DWORD attributes; } cases[] = {
+        {dir.windows("data"), "Data", FILE_ATTRIBUTE_DIRECTORY},
+        {dir.windows("DATA/scene.SHAPES"), "Scene.shapes", FILE_ATTRIBUTE_NORMAL},
+        {dir.windows("Data/.HIDDEN"), ".hidden", FILE_ATTRIBUTE_HIDDEN},
+        {dir.windows("data/*.txt"), "b.txt", FILE_ATTRIBUTE_NORMAL},
+        {dir.windows("data/s?ene.*"), "Scene.shapes", FILE_ATTRIBUTE_NORMAL},
+        {dir.windows("data/*"), ".", FILE_ATTRIBUTE_DIRECTORY},
+        {dir.windows("data/."), ".", FILE_ATTRIBUTE_DIRECTORY},
+    };
+    for (const auto& c : cases) {
+        HANDLE h = FindFirstFileW(wide(c.path).c_str(), &data);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE) << c.path;
+        EXPECT_EQ(foundName(data), c.name) << c.path;
+        EXPECT_EQ(data.dwFileAttributes, c.attributes) << c.path;
+        EXPECT_TRUE(FindClose(h));
+    }
+    k7r_standin::setPathAttributes(dir.windows("data/scene.shapes"), FILE_ATTRIBUTE_SYSTEM);
+    HANDLE h = FindFirstFileW(wide(dir.windows("Data/Scene.shapes")).c_str(), &data);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(data.dwFileAttributes, DWORD(FILE_ATTRIBUTE_SYSTEM));
+    EXPECT_EQ(data.nFileSizeLow, 1u);
+    FindClose(h);
+}
+
+TEST_F(Win32Files, FindFirstFileFindsNothingForTrailingSeparatorsAndMisses)
+{
+    dir.makeDirectory("Data");
+    WIN32_FIND_DATAW data;
+    const struct { std::string path; DWORD error; } cases[] = {
+        {dir.windows("Data/"), ERROR_FILE_NOT_FOUND},
+        {dir.windows("Data\\"), ERROR_FILE_NOT_FOUND},
+        {"T:", ERROR_FILE_NOT_FOUND},
+        {"", ERROR_FILE_NOT_FOUND},
+        {dir.windows("Data/none"), ERROR_FILE_NOT_FOUND},
+        {dir.windows("Data/*.none"), ERROR_FILE_NOT_FOUND},
+        {dir.windows("none/x"), ERROR_PATH_NOT_FOUND},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindFirstFileW(wide(c.path).c_str(), &data), INVALID_HANDLE_VALUE) << c.path;
+        EXPECT_EQ(GetLastError(), c.error) << c.path;
+    }
+}
+
+TEST(MultiByteToWideChar, SizesBuffersAndFailuresLikeTheRealCall)
+{
+    const char* text = "a\xC3\xA9\xF0\x9F\x98\x80";  // a, e-acute, one emoji (two units)
+    EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0), 5);
+    WCHAR buffer[8];
+    std::fill(std::begin(buffer), std::end(buffer), WCHAR(0x7777));
+    EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, text, -1, buffer, 8), 5);
+    EXPECT_EQ(std::u16string(buffer, 5), std::u16string(u"a\u00E9\U0001F600") + char16_t(0));
+    // Too small: as many units as fit, no terminator, result 0.
+    std::fill(std::begin(buffer), std::end(buffer), WCHAR(0x7777));
+    EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, text, -1, buffer, 4), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));
+    EXPECT_EQ(buffer[3], 0xDE00);
+    EXPECT_EQ(buffer[4], 0x7777);
+    // Without the terminator in the count none is written.
+    EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, "ab", 2, buffer, 8), 2);
+    // Invalid sequences become U+FFFD, or fail with MB_ERR_INVALID_CHARS.
+    EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, "\xC0\xAF", 2, buffer, 8), 2);
+    EXPECT_EQ(buffer[0], 0xFFFD);
+    EXPECT_EQ(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, "\xED\xA0\x80", 3, buffer, 8), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_NO_UNICODE_TRANSLATION));
+    EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, text, 0, buffer, 8), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 1, text, -1, buffer, 8), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_FLAGS));
+}
+
+TEST(CriticalSection, IsReentrantAndExcludesOtherThreads)
+{
+    CRITICAL_SECTION section;
+    InitializeCriticalSection(&section);
+    int counter = 0;
+    EnterCriticalSection(&section);
+    EnterCriticalSection(&section);
+    std::thread other([&] {
+        EnterCriticalSection(&section);
+        ++counter;
+        LeaveCriticalSection(&section);
+    });
+    counter = 10;
+    LeaveCriticalSection(&section);
+    LeaveCriticalSection(&section);
+    other.join();
+    EXPECT_EQ(counter, 11);
+    DeleteCriticalSection(&section);
+}
+
+TEST(QueryPerformanceCounter, MonotonicPinnableAndFailable)
+{
+    LARGE_INTEGER a, b;
+    ASSERT_TRUE(QueryPerformanceCounter(&a));
+    ASSERT_TRUE(QueryPerformanceCounter(&b));
+    EXPECT_LE(a.QuadPart, b.QuadPart);
+    k7r_standin::pinPerformanceCounter(0x123456789LL);
+    ASSERT_TRUE(QueryPerformanceCounter(&a));
+    EXPECT_EQ(a.QuadPart, 0x123456789LL);
+    EXPECT_EQ(a.u.LowPart, 0x23456789u);
+    k7r_standin::setPerformanceCounterFails(true);
+    b.QuadPart = 7;
+    EXPECT_FALSE(QueryPerformanceCounter(&b));
+    EXPECT_EQ(b.QuadPart, 7);
+    k7r_standin::setPerformanceCounterFails(false);
+    k7r_standin::unpinPerformanceCounter();
+}
+
+} // namespace

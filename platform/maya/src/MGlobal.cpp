@@ -7,6 +7,8 @@
 
 #include <k7r_standin/StandIn.h>
 
+#include <string>
+
 using k7r_standin::MessageKind;
 
 void MGlobal::displayInfo(const MString& text) {
@@ -50,7 +52,9 @@ MStatus MGlobal::executeCommand(const MString& command, MString& result, bool di
     // plug-in or a test can observe, so both are accepted and not modelled.
     (void)displayEnabled;
     (void)undoEnabled;
-    if (k7r_standin::hasFault("MGlobal::executeCommand")) {
+    // A fault switch fails every command, or with "@<command>" just that one.
+    if (k7r_standin::hasFault("MGlobal::executeCommand") ||
+        k7r_standin::hasFault(std::string("MGlobal::executeCommand@") + command.asChar())) {
         return MStatus(MS::kFailure, "command failed (fault switch)");
     }
     std::string answer;

@@ -1,0 +1,34 @@
+#include "CommandRunner.h"
+
+#include <maya/MArgList.h>
+#include <maya/MGlobal.h>
+#include <maya/MPxCommand.h>
+
+#include <k7r_standin/StandIn.h>
+
+#include <exception>
+#include <memory>
+
+bool runCommand(const std::vector<std::string>& words) {
+    const std::string& name = words.front();
+    k7r_standin::CommandCreator creator = k7r_standin::findCommand(name);
+    if (creator == nullptr) {
+        MGlobal::displayError(MString("Unknown command: ") + name.c_str());
+        return false;
+    }
+    const MArgList args =
+        k7r_standin::makeArgList(std::vector<std::string>(words.begin() + 1, words.end()));
+    try {
+        std::unique_ptr<MPxCommand> command(static_cast<MPxCommand*>(creator()));
+        if (!command) {
+            MGlobal::displayError(MString("The creator of ") + name.c_str() + " made no command");
+            return false;
+        }
+        return command->doIt(args) == MS::kSuccess;
+    } catch (const std::exception& e) {
+        MGlobal::displayError(MString(name.c_str()) + " stopped by an exception: " + e.what());
+    } catch (...) {
+        MGlobal::displayError(MString(name.c_str()) + " stopped by an exception");
+    }
+    return false;
+}

@@ -1,0 +1,46 @@
+#include "HelpText.h"
+
+const char* const kHostHelpText =
+    R"(Usage: k7rhost [--scene FILE] [--plugin MODULE] COMMAND...
+
+k7rhost is the stand-in host program: it loads a plug-in module the way the
+host application does and runs command lines in a scene.
+
+  --scene FILE     Load the scene file FILE (JSON) first. Without it the scene
+                   is a new one holding the four default cameras persp, top,
+                   side and front.
+  --plugin MODULE  The plug-in module to load. Default: ../lib/K7RExporter.so
+                   relative to the directory of the k7rhost program. A name
+                   without "/" means the file in the working directory.
+  --help, -h       Show this text and exit.
+  --               Every argument after it is a command line.
+
+Each COMMAND argument is one command line, run in the order given: words are
+separated by blanks; double quotes group a word, blanks included ("" is an
+empty word); a backslash is an ordinary character. The first word names a
+command that the plug-in registered; the others are its arguments. Example:
+
+  k7rhost --scene scenes/level.json "K7RExporter -shap -n -f out/level.xml"
+
+What happens, in order:
+  1. The scene is loaded (or a new scene made).
+  2. The module is loaded with dlopen (its static objects are built then).
+  3. initializePlugin is called with the plug-in object.
+  4. Each command line: the command is created through its registered
+     creator, its doIt runs once with the arguments, then it is deleted.
+  5. uninitializePlugin is called and the module is unloaded with dlclose
+     (its static objects are destroyed then).
+
+Messages are printed as the plug-in shows them, each followed by a line
+feed: info messages on standard output; warnings on standard error as
+"Warning: <text>", errors as "Error: <text>".
+
+Exit status:
+  0  every command returned kSuccess
+  1  a command failed or is unknown, or initializePlugin or
+     uninitializePlugin failed (after a failed initializePlugin no command
+     runs and uninitializePlugin is not called)
+  2  usage error, a scene file that cannot be read (the message names the
+     file, the JSON path and the fault), or a module that cannot be loaded;
+     nothing is run
+)";

@@ -1,0 +1,4 @@
+// What "k7rhost --help" prints.
+#pragma once
+
+extern const char* const kHostHelpText;

@@ -1,0 +1,136 @@
+// k7rhost: the stand-in host program. Loads a scene and a plug-in module,
+// runs command lines and prints the messages they show.
+#include "CommandRunner.h"
+#include "HelpText.h"
+#include "HostOptions.h"
+#include "PluginModule.h"
+
+#include <maya/MGlobal.h>
+
+#include <k7r_standin/StandIn.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kExitFailed = 1;
+const int kExitUsage = 2;
+
+int usageError(const std::string& error) {
+    std::cerr << "k7rhost: " << error << "\nTry 'k7rhost --help' for more information.\n";
+    return kExitUsage;
+}
+
+// Prints a message while the command that shows it runs. Both streams are
+// flushed at once so that the two keep the log's order where they meet.
+void printMessage(const k7r_standin::Message& message) {
+    switch (message.kind) {
+    case k7r_standin::MessageKind::Info:
+        std::cout << message.text << '\n' << std::flush;
+        break;
+    case k7r_standin::MessageKind::Warning:
+        std::cout << std::flush;
+        std::cerr << "Warning: " << message.text << '\n' << std::flush;
+        break;
+    case k7r_standin::MessageKind::Error:
+        std::cout << std::flush;
+        std::cerr << "Error: " << message.text << '\n' << std::flush;
+        break;
+    }
+}
+
+// The module next to the program: K7R_DEFAULT_PLUGIN relative to the
+// directory of the running executable.
+std::string defaultPluginPath() {
+    std::vector<char> buffer(4096);
+    const ssize_t size = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    std::string exe = size > 0 && static_cast<size_t>(size) < buffer.size()
+                          ? std::string(buffer.data(), static_cast<size_t>(size))
+                          : std::string("./k7rhost");
+    return exe.substr(0, exe.rfind('/') + 1) + K7R_DEFAULT_PLUGIN;
+}
+
+// Splits every command line up front, so that a malformed one stops the run
+// before anything is loaded.
+bool splitAll(const std::vector<std::string>& lines,
+              std::vector<std::vector<std::string>>& commands, std::string& error) {
+    for (const std::string& line : lines) {
+        std::vector<std::string> words;
+        if (!k7r_standin::splitCommandLine(line, words, error)) {
+            return false;
+        }
+        if (words.empty()) {
+            error = "empty command line";
+            return false;
+        }
+        commands.push_back(words);
+    }
+    return true;
+}
+
+bool loadScene(const std::string& path, std::string& error) {
+    if (path.empty()) {
+        k7r_standin::newScene();
+        return true;
+    }
+    return k7r_standin::loadSceneFile(path, error);
+}
+
+// Initialises the plug-in, runs the commands and uninitialises it. True
+// when every step succeeded.
+bool runWithPlugin(PluginModule& module, const std::string& path,
+                   const std::vector<std::vector<std::string>>& commands) {
+    if (module.initialize() != MS::kSuccess) {
+        MGlobal::displayError(MString("initializePlugin failed for ") + path.c_str());
+        return false;
+    }
+    bool allSucceeded = true;
+    for (const std::vector<std::string>& words : commands) {
+        allSucceeded = runCommand(words) && allSucceeded;
+    }
+    if (module.uninitialize() != MS::kSuccess) {
+        MGlobal::displayError(MString("uninitializePlugin failed for ") + path.c_str());
+        allSucceeded = false;
+    }
+    return allSucceeded;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    HostOptions options;
+    std::string error;
+    if (!parseHostOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        return usageError(error);
+    }
+    if (options.help) {
+        std::cout << kHostHelpText;
+        return 0;
+    }
+    std::vector<std::vector<std::string>> commands;
+    if (!splitAll(options.commandLines, commands, error)) {
+        return usageError(error);
+    }
+    if (!loadScene(options.scenePath, error)) {
+        std::cerr << "k7rhost: " << error << '\n';
+        return kExitUsage;
+    }
+    const std::string pluginPath =
+        options.pluginPath.empty() ? defaultPluginPath() : options.pluginPath;
+    k7r_standin::setMessageListener(printMessage);
+    PluginModule module;
+    if (!module.load(pluginPath, error)) {
+        k7r_standin::setMessageListener(nullptr);
+        std::cerr << "k7rhost: " << error << '\n';
+        return kExitUsage;
+    }
+    const bool succeeded = runWithPlugin(module, pluginPath, commands);
+    module.unload();
+    k7r_standin::setMessageListener(nullptr);
+    return succeeded ? 0 : kExitFailed;
+}

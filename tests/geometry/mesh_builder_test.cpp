@@ -1,0 +1,310 @@
+// Welding, grouping by material and the set the builder emits.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "geometry/CompareVertices.h"
+#include "geometry/TriangleMeshBuilder.h"
+#include "geometry/VertexMergeSort.h"
+
+namespace {
+
+BuilderVertex at(float x, float y = 0.0f, float z = 0.0f)
+{
+    BuilderVertex v;
+    v.position[0] = x;
+    v.position[1] = y;
+    v.position[2] = z;
+    return v;
+}
+
+BuilderTriangle triangle(uint32_t a, uint32_t b, uint32_t c, int32_t material = 0)
+{
+    BuilderTriangle t;
+    t.indices[0] = a;
+    t.indices[1] = b;
+    t.indices[2] = c;
+    t.material = material;
+    return t;
+}
+
+TEST(CompareVertices, ToleranceOrderAndExactFields)
+{
+    std::vector<BuilderVertex> v(2);
+    EXPECT_EQ(compareVertices(v[0], v[1]), 0);
+    v[0].position[0] = 0.00009f;
+    EXPECT_EQ(compareVertices(v[0], v[1]), 0);
+    v[0].position[0] = 0.00011f;
+    EXPECT_EQ(compareVertices(v[0], v[1]), 1);
+    EXPECT_EQ(compareVertices(v[1], v[0]), -1);
+    v[0].position[0] = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(compareVertices(v[0], v[1]), 0);  // not a number counts as equal
+
+    // Bone bytes compare unsigned: 100 before 200.
+    std::vector<BuilderVertex> bones(2);
+    bones[0].boneIndices[2] = 200;
+    bones[1].boneIndices[2] = 100;
+    EXPECT_EQ(compareVertices(bones[0], bones[1]), 1);
+
+    // Handedness is exact; opposite directions are ordered by list position.
+    std::vector<BuilderVertex> t(2);
+    t[0].tangent[3] = 1.0f;
+    t[1].tangent[3] = -1.0f;
+    EXPECT_EQ(compareVertices(t[0], t[1]), 1);
+    t[1].tangent[3] = 1.0f;
+    t[0].tangent[0] = 1.0f;
+    t[1].tangent[0] = -1.0f;
+    EXPECT_EQ(compareVertices(t[0], t[1]), -1);
+    EXPECT_EQ(compareVertices(t[1], t[0]), 1);
+    t[1].tangent[0] = 0.0f;
+    t[1].tangent[1] = 1.0f;  // at right angles: not compared
+    EXPECT_EQ(compareVertices(t[0], t[1]), 0);
+}
+
+TEST(CompareVertices, AsymmetricAtTheBound)
+{
+    // Single-precision bounds make the comparison answer differently in the
+    // two directions here, which is why welding may not use std::sort.
+    std::vector<BuilderVertex> v = {at(3.99997187f), at(4.000072f)};
+    EXPECT_NE(compareVertices(v[0], v[1]), -compareVertices(v[1], v[0]));
+}
+
+TEST(VertexMergeSort, StaysAPermutationWhateverTheComparison)
+{
+    // Values on a 0.00007 lattice with NaNs mixed in: equal to neighbours,
+    // unequal two steps away, so the comparison is not transitive.
+    std::mt19937 random(17);
+    std::vector<BuilderVertex> vertices;
+    for (int i = 0; i < 3000; ++i) {
+        const float x = random() % 10 == 0 ? std::numeric_limits<float>::quiet_NaN()
+                                           : static_cast<float>(random() % 50) * 0.00007f;
+        vertices.push_back(at(x, static_cast<float>(random() % 3) * 0.00006f));
+    }
+    std::vector<uint32_t> numbers(vertices.size());
+    for (uint32_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = i;
+    std::vector<uint32_t> first = numbers;
+    sortVertexNumbers(first, vertices);
+    std::vector<uint32_t> second = numbers;
+    sortVertexNumbers(second, vertices);
+    EXPECT_EQ(first, second);  // deterministic
+    std::vector<bool> seen(numbers.size(), false);
+    for (uint32_t n : first) {
+        ASSERT_LT(n, numbers.size());
+        ASSERT_FALSE(seen[n]);
+        seen[n] = true;
+    }
+}
+
+TEST(VertexMergeSort, SortsATrueOrdering)
+{
+    std::vector<BuilderVertex> vertices;
+    for (int i = 0; i < 100; ++i)
+        vertices.push_back(at(static_cast<float>((i * 37) % 100)));
+    std::vector<uint32_t> numbers(100);
+    for (uint32_t i = 0; i < 100; ++i)
+        numbers[i] = i;
+    sortVertexNumbers(numbers, vertices);
+    for (uint32_t i = 1; i < 100; ++i)
+        EXPECT_LT(vertices[numbers[i - 1]].position[0], vertices[numbers[i]].position[0]);
+}
+
+class MeshBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override { builder.init(); }
+    void TearDown() override { builder.release(); }
+
+    // Weld and build, owning the set.
+    std::unique_ptr<IndexedTriangleSet> build(VertexAttributes flags)
+    {
+        builder.setFlags(flags);
+        builder.weldVertices();
+        return std::unique_ptr<IndexedTriangleSet>(builder.buildIndexedTriangleSet());
+    }
+
+    TriangleMeshBuilder builder;
+};
+
+TEST_F(MeshBuilderTest, EqualCornersBecomeOneVertex)
+{
+    // Two triangles sharing an edge, given as six corners.
+    const float corners[6][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 0.00005f}, {1, 1}, {0.00003f, 1}};
+    for (const auto& c : corners)
+        builder.addVertex(at(c[0], c[1]));
+    builder.addTriangle(triangle(0, 1, 2));
+    builder.addTriangle(triangle(3, 4, 5));
+    auto set = build(0);
+    ASSERT_EQ(set->numVertices, 4u);
+    EXPECT_EQ(builder.vertices.size(), 4u);
+    // The survivors keep their order from before welding: 0, 1, 2, 4.
+    EXPECT_EQ(set->positions[3 * 3], 1.0f);
+    EXPECT_EQ(set->positions[3 * 3 + 1], 1.0f);
+    const uint32_t expected[6] = {0, 1, 2, 1, 3, 2};
+    for (uint32_t i = 0; i < 6; ++i)
+        EXPECT_EQ(set->index(i), expected[i]);
+}
+
+TEST_F(MeshBuilderTest, ChainIsComparedWithTheRunsFirstVertex)
+{
+    // A, B, C differ only in x: B is within 1e-4 of both, A and C are not.
+    for (float x : {0.0f, 0.00008f, 0.00016f})
+        builder.addVertex(at(x));
+    builder.addTriangle(triangle(0, 1, 2));
+    builder.weldVertices();
+    ASSERT_EQ(builder.vertices.size(), 2u);
+    EXPECT_EQ(builder.vertices[0].position[0], 0.0f);
+    EXPECT_EQ(builder.vertices[1].position[0], 0.00016f);
+    EXPECT_EQ(builder.triangles[0].indices[0], 0u);
+    EXPECT_EQ(builder.triangles[0].indices[1], 0u);
+    EXPECT_EQ(builder.triangles[0].indices[2], 1u);
+}
+
+TEST_F(MeshBuilderTest, TangentsKeepCornersApartOrAddUp)
+{
+    struct Case {
+        float directionB[3];
+        float handednessB;
+        size_t survivors;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, -1.0f, 2},   // handedness differs
+        {{-1, 0, 0}, 1.0f, 2},   // directions point apart
+        {{0, 1, 0}, 1.0f, 1},    // at right angles: welded, directions summed
+    };
+    for (const Case& c : cases) {
+        builder.init();
+        BuilderVertex a = at(1);
+        a.tangent[0] = 1.0f;
+        a.tangent[3] = 1.0f;
+        BuilderVertex b = at(1);
+        for (int k = 0; k < 3; ++k)
+            b.tangent[k] = c.directionB[k];
+        b.tangent[3] = c.handednessB;
+        builder.addVertex(a);
+        builder.addVertex(b);
+        builder.addTriangle(triangle(0, 1, 1));
+        builder.weldVertices();
+        ASSERT_EQ(builder.vertices.size(), c.survivors);
+        if (c.survivors == 1) {
+            EXPECT_EQ(builder.vertices[0].tangent[0], 1.0f);
+            EXPECT_EQ(builder.vertices[0].tangent[1], 1.0f);
+            EXPECT_EQ(builder.vertices[0].tangent[3], 1.0f);
+        }
+    }
+}
+
+TEST_F(MeshBuilderTest, BoneBytesAndMaterialsOrderUnsigned)
+{
+    for (int i = 0; i < 9; ++i) {
+        BuilderVertex v = at(static_cast<float>(i));
+        v.boneIndices[0] = i % 2 ? 200 : 100;
+        builder.addVertex(v);
+    }
+    builder.addTriangle(triangle(6, 7, 8, -1));
+    builder.addTriangle(triangle(3, 4, 5, 7));
+    builder.addTriangle(triangle(0, 1, 2, 0));
+    std::vector<MaterialRun> runs;
+    builder.groupByMaterial(runs);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(builder.triangles[0].material, 0);
+    EXPECT_EQ(builder.triangles[1].material, 7);
+    EXPECT_EQ(builder.triangles[2].material, -1);
+    auto set = build(VertexAttribute::blendweights);
+    ASSERT_EQ(set->numSubsets, 3u);
+    EXPECT_EQ(set->subsets[2]->firstIndex, 6u);
+    EXPECT_EQ(set->subsets[2]->firstVertex, 6u);
+    EXPECT_EQ(set->subsets[2]->numVertices, 3u);
+    EXPECT_EQ(set->blendIndices[4 * 1], 200);
+}
+
+TEST_F(MeshBuilderTest, TrianglesSortByMaterialThenCorners)
+{
+    for (int i = 0; i < 6; ++i)
+        builder.addVertex(at(static_cast<float>(i)));
+    builder.addTriangle(triangle(3, 4, 5, 1));
+    builder.addTriangle(triangle(2, 0, 1, 1));
+    builder.addTriangle(triangle(2, 0, 0, 1));
+    builder.addTriangle(triangle(5, 1, 2, 0));
+    std::vector<MaterialRun> runs;
+    builder.groupByMaterial(runs);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].firstTriangle, 0u);
+    EXPECT_EQ(runs[0].triangleCount, 1u);
+    EXPECT_EQ(runs[1].firstTriangle, 1u);
+    EXPECT_EQ(runs[1].triangleCount, 3u);
+    EXPECT_EQ(builder.triangles[1].indices[2], 0u);
+    EXPECT_EQ(builder.triangles[2].indices[2], 1u);
+    EXPECT_EQ(builder.triangles[3].indices[0], 3u);
+}
+
+TEST_F(MeshBuilderTest, BlendWeightsAreNormalisedWhenTheirSumIsPositive)
+{
+    const float weights[3][4] = {{1, 1, 1, 1}, {0, 0, 0, 0}, {-1, 0, 0, 0}};
+    const float expected[3][4] = {{0.25f, 0.25f, 0.25f, 0.25f}, {0, 0, 0, 0}, {-1, 0, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        BuilderVertex v = at(static_cast<float>(i));
+        for (int k = 0; k < 4; ++k)
+            v.weights[k] = weights[i][k];
+        builder.addVertex(v);
+    }
+    builder.addTriangle(triangle(0, 1, 2));
+    auto set = build(VertexAttribute::blendweights | VertexAttribute::normal);
+    for (int i = 0; i < 3; ++i) {
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(set->blendWeights[4 * i + k], expected[i][k]);
+            EXPECT_EQ(builder.vertices[i].weights[k], expected[i][k]);
+        }
+    }
+}
+
+TEST_F(MeshBuilderTest, FlaggedAttributesReachTheSet)
+{
+    BuilderVertex v = at(1, 2, 3);
+    v.normal[2] = 1.0f;
+    v.uv[2][0] = 0.5f;
+    v.uv[2][1] = 0.25f;
+    v.color[3] = 0.75f;
+    builder.addVertex(v);
+    builder.addTriangle(triangle(0, 0, 0));
+    auto set = build(VertexAttribute::normal | VertexAttribute::uv2 | VertexAttribute::color |
+                     VertexAttribute::tangent);
+    EXPECT_EQ(set->flags, 0xA9u);
+    EXPECT_EQ(set->positions[2], 3.0f);
+    EXPECT_EQ(set->normals[2], 1.0f);
+    EXPECT_EQ(set->uv2[0], 0.5f);
+    EXPECT_EQ(set->uv2[1], 0.25f);
+    EXPECT_EQ(set->colors[3], 0.75f);
+    EXPECT_EQ(set->uv0, nullptr);
+    EXPECT_EQ(set->blendWeights, nullptr);
+}
+
+TEST_F(MeshBuilderTest, IndexWidthAtTheSixteenBitLimit)
+{
+    for (uint32_t count : {65536u, 65537u}) {
+        builder.init();
+        for (uint32_t i = 0; i < count; ++i)
+            builder.addVertex(at(static_cast<float>(i)));
+        for (uint32_t i = 0; i + 2 < count; i += 3)
+            builder.addTriangle(triangle(i, i + 1, i + 2));
+        builder.addTriangle(triangle(count - 1, count - 2, count - 3));
+        auto set = build(0);
+        ASSERT_EQ(set->numVertices, count);
+        EXPECT_EQ(set->hasWideIndices(), count == 65537u);
+        EXPECT_EQ(set->index(set->numIndices - 3), count - 1);
+    }
+}
+
+TEST_F(MeshBuilderTest, EmptyBuilderGivesAnEmptySet)
+{
+    auto set = build(VertexAttribute::normal);
+    EXPECT_EQ(set->numVertices, 0u);
+    EXPECT_EQ(set->numIndices, 0u);
+    EXPECT_EQ(set->numSubsets, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "files/KeyRowChoice.h"
+
+#include <windows.h>
+
+uint32_t getKeyRowCount()
+{
+    return 255;
+}
+
+int64_t readPerformanceCounter()
+{
+    LARGE_INTEGER counter;
+    counter.QuadPart = 0;
+    QueryPerformanceCounter(&counter);
+    return counter.QuadPart;
+}

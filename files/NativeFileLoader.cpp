@@ -1,0 +1,58 @@
+#include "files/NativeFileLoader.h"
+
+#include "files/NativeFile.h"
+#include "files/PathType.h"
+
+NativeFileLoader::NativeFileLoader(const char* base, uint32_t priority)
+    : IFileLoader(priority), basePath(base)
+{
+}
+
+std::string NativeFileLoader::fullPath(const char* path, bool isAbsolute) const
+{
+    return isAbsolute ? std::string(path) : basePath + path;
+}
+
+bool NativeFileLoader::existingRedirect(const std::string& full, std::string& candidate) const
+{
+    // A full path equal to the prefix itself is never redirected.
+    if (!redirectEnabled || full.size() <= redirectFrom.size()
+        || full.compare(0, redirectFrom.size(), redirectFrom) != 0)
+        return false;
+    candidate = redirectTo + full.substr(redirectFrom.size());
+    return getPathType(candidate.c_str()) == RegularFile;
+}
+
+File* NativeFileLoader::open(const char* path, FileMode mode, bool isAbsolute)
+{
+    std::string full = fullPath(path, isAbsolute);
+    std::string candidate;
+    if (existingRedirect(full, candidate))
+        full = candidate;
+    auto* file = new NativeFile;
+    if (!file->open(full.c_str(), mode)) {
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
+bool NativeFileLoader::exists(const char* path, bool isAbsolute)
+{
+    const std::string full = fullPath(path, isAbsolute);
+    std::string candidate;
+    return existingRedirect(full, candidate) || getPathType(full.c_str()) == RegularFile;
+}
+
+void NativeFileLoader::replaceBasePath(const char* oldBase, const char* newBase)
+{
+    if (basePath == oldBase)
+        basePath = newBase;
+}
+
+void NativeFileLoader::setRedirect(const char* fromPrefix, const char* toPrefix)
+{
+    redirectFrom = fromPrefix;
+    redirectTo = toPrefix;
+    redirectEnabled = true;
+}

@@ -1,0 +1,30 @@
+#include "files/PathType.h"
+
+#include "files/WidePath.h"
+
+#include <windows.h>
+
+PathType getPathType(const char* path)
+{
+    WCHAR widePath[widePathUnits];
+    if (!toWidePath(path, widePath))
+        return NotFound;
+    int length = 0;
+    while (widePath[length] != 0)
+        ++length;
+    if (length > 0 && widePath[length - 1] == u'/')
+        widePath[length - 1] = 0;
+
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(widePath, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return NotFound;
+    const DWORD hiddenKinds = FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE;
+    PathType type = RegularFile;
+    if (found.dwFileAttributes & hiddenKinds)
+        type = NotFound;
+    else if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        type = Directory;
+    FindClose(search);
+    return type;
+}

@@ -1,0 +1,11 @@
+// UTF-8 paths become UTF-16 only for the operating-system calls, in a
+// buffer of 521 units with the terminating zero.
+#pragma once
+
+#include <windows.h>
+
+constexpr int widePathUnits = 521;
+
+// Converts path with its terminator. False when it does not fit (or is not
+// convertible); the buffer must then not be passed to any call.
+bool toWidePath(const char* path, WCHAR (&buffer)[widePathUnits]);

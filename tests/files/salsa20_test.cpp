@@ -1,0 +1,278 @@
+// The enciphering filter and its Salsa20/20 keystream, against published
+// vectors and nettle.
+#include "KeyTableFile.h"
+#include "MemoryFile.h"
+#include "ScratchDirectory.h"
+
+#include "files/ProtectionKeyTable.h"
+#include "files/Salsa20.h"
+#include "files/UGCProtection.h"
+
+#include <nettle/salsa20.h>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> fromHex(const std::string& hex)
+{
+    std::vector<uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+std::vector<uint8_t> rowBytes(const KeyRow& row, std::initializer_list<int> words)
+{
+    std::vector<uint8_t> bytes;
+    for (int w : words)
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<uint8_t>(row[static_cast<std::size_t>(w)] >> shift));
+    return bytes;
+}
+
+// The keystream of a row from nettle, through its public key and nonce
+// interface, block counter 0 first.
+std::vector<uint8_t> nettleKeystream(const KeyRow& row, std::size_t blocks)
+{
+    salsa20_ctx context;
+    salsa20_256_set_key(&context, rowBytes(row, {1, 2, 3, 4, 11, 12, 13, 14}).data());
+    salsa20_set_nonce(&context, rowBytes(row, {6, 7}).data());
+    std::vector<uint8_t> zeros(blocks * 64, 0), stream(blocks * 64);
+    salsa20_crypt(&context, zeros.size(), stream.data(), zeros.data());
+    return stream;
+}
+
+// What a sequence of calls of the given lengths must produce from zeros:
+// each call starts at the first block that no earlier call touched.
+std::vector<uint8_t> expectedForCalls(const std::vector<uint8_t>& keystream, const std::vector<uint32_t>& lengths)
+{
+    std::vector<uint8_t> out;
+    std::size_t block = 0;
+    for (uint32_t length : lengths) {
+        out.insert(out.end(), keystream.begin() + static_cast<std::ptrdiff_t>(block * 64),
+                   keystream.begin() + static_cast<std::ptrdiff_t>(block * 64 + length));
+        block += (length + 63) / 64;
+    }
+    return out;
+}
+
+const KeyRow estreamSet1Vector0 = {0x61707865, 0x00000080, 0, 0, 0, 0x3320646e, 0, 0,
+                                   0, 0, 0x79622d32, 0, 0, 0, 0, 0x6b206574};
+
+class Salsa20Filter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.ok());
+        random.seed(20);
+        rows = {estreamSet1Vector0};
+        for (int i = 0; i < 8; ++i)
+            rows.push_back(randomKeyRow(random));
+        ASSERT_TRUE(loadTestKeyTable(dir, rows, random));
+    }
+    void TearDown() override { clearProtectionKeyTable(); }
+
+    // Writes the lengths through a filter on row and returns the enciphered bytes.
+    std::string writeCalls(int32_t row, const std::vector<uint32_t>& lengths, const std::string& plain)
+    {
+        MemoryFile inner;
+        UGCProtection filter(1, row, &inner, false);
+        std::size_t offset = 0;
+        for (uint32_t length : lengths) {
+            EXPECT_EQ(filter.write(plain.data() + offset, length), static_cast<int32_t>(length));
+            offset += length;
+        }
+        return inner.data;
+    }
+
+    ScratchDirectory dir;
+    std::mt19937 random;
+    std::vector<KeyRow> rows;
+};
+
+TEST(Salsa20XorBytes, BernsteinExpansionExample)
+{
+    // The example of the Salsa20 specification: k0 = 1..16, k1 = 201..216,
+    // n = 101..116; its counter words are not zero.
+    uint32_t state[16];
+    const auto word = [](int first) {
+        return static_cast<uint32_t>(first) | static_cast<uint32_t>(first + 1) << 8
+             | static_cast<uint32_t>(first + 2) << 16 | static_cast<uint32_t>(first + 3) << 24;
+    };
+    const uint32_t layout[16] = {0x61707865, word(1),   word(5),   word(9),   word(13),  0x3320646e,
+                                 word(101),  word(105), word(109), word(113), 0x79622d32, word(201),
+                                 word(205),  word(209), word(213), 0x6b206574};
+    std::copy(layout, layout + 16, state);
+    const uint8_t expected[64] = {69,  37,  68,  39,  41,  15,  107, 193, 255, 139, 122, 6,   170,
+                                  233, 217, 98,  89,  144, 182, 106, 21,  51,  200, 65,  239, 49,
+                                  222, 34,  215, 114, 40,  126, 104, 197, 7,   225, 197, 153, 31,
+                                  2,   102, 78,  76,  176, 84,  245, 246, 184, 177, 160, 133, 130,
+                                  6,   72,  149, 119, 192, 195, 132, 236, 234, 103, 246, 74};
+    uint8_t zeros[64] = {}, out[64];
+    salsa20XorBytes(state, zeros, 64, out);
+    EXPECT_EQ(std::vector<uint8_t>(out, out + 64), std::vector<uint8_t>(expected, expected + 64));
+    EXPECT_EQ(state[8], word(109) + 1);
+    EXPECT_EQ(state[9], word(113));
+}
+
+TEST(Salsa20XorBytes, CounterCarriesFromWordEightIntoNine)
+{
+    std::mt19937 random(7);
+    KeyRow row = randomKeyRow(random);
+    row[8] = 0xFFFFFFFE;
+    row[9] = 5;
+    salsa20_ctx context;
+    std::copy(row.begin(), row.end(), context.input);
+    std::vector<uint8_t> zeros(64 * 5, 0), expected(zeros.size()), out(zeros.size());
+    salsa20_crypt(&context, zeros.size(), expected.data(), zeros.data());
+
+    KeyRow state = row;
+    salsa20XorBytes(state.data(), zeros.data(), 130, out.data());  // blocks ...FE, ...FF, then 0 of word 9 + 1
+    salsa20XorBytes(state.data(), zeros.data() + 192, 128, out.data() + 192);
+    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 130),
+              std::vector<uint8_t>(expected.begin(), expected.begin() + 130));
+    EXPECT_EQ(std::vector<uint8_t>(out.begin() + 192, out.end()),
+              std::vector<uint8_t>(expected.begin() + 192, expected.end()));
+    EXPECT_EQ(state[8], 3u);
+    EXPECT_EQ(state[9], 6u);
+
+    // A call of 0 bytes changes nothing.
+    salsa20XorBytes(state.data(), zeros.data(), 0, out.data());
+    EXPECT_EQ(state[8], 3u);
+}
+
+TEST_F(Salsa20Filter, EstreamVectorThroughTheFilter)
+{
+    const std::string enciphered = writeCalls(0, {64}, std::string(64, '\0'));
+    const std::vector<uint8_t> expected = fromHex(
+        "E3BE8FDD8BECA2E3EA8EF9475B29A6E7003951E1097A5C38D23B7A5FAD9F6844"
+        "B22C97559E2723C7CBBD3FE4FC8D9A0744652A83E72A9C461876AF4D7EF1A117");
+    EXPECT_EQ(std::vector<uint8_t>(enciphered.begin(), enciphered.end()), expected);
+}
+
+TEST_F(Salsa20Filter, MatchesNettleOnRandomRowsAndCallLengths)
+{
+    std::uniform_int_distribution<uint32_t> pick(0, 5);
+    const uint32_t choices[] = {1, 63, 64, 65, 130, 1000};
+    for (int32_t row = 1; row < 9; ++row) {
+        std::vector<uint32_t> lengths;
+        std::size_t total = 0, blocks = 0;
+        for (int i = 0; i < 20; ++i) {
+            lengths.push_back(choices[pick(random)]);
+            total += lengths.back();
+            blocks += (lengths.back() + 63) / 64;
+        }
+        const std::string enciphered = writeCalls(row, lengths, std::string(total, '\0'));
+        const std::vector<uint8_t> expected =
+            expectedForCalls(nettleKeystream(rows[static_cast<std::size_t>(row)], blocks), lengths);
+        EXPECT_EQ(std::vector<uint8_t>(enciphered.begin(), enciphered.end()), expected) << "row " << row;
+    }
+}
+
+TEST_F(Salsa20Filter, EachCallStartsANewBlock)
+{
+    const std::vector<uint8_t> keystream = nettleKeystream(rows[3], 2);
+    const std::string twoWrites = writeCalls(3, {4, 4}, std::string(8, '\0'));
+    EXPECT_EQ(std::vector<uint8_t>(twoWrites.begin(), twoWrites.begin() + 4),
+              std::vector<uint8_t>(keystream.begin(), keystream.begin() + 4));
+    EXPECT_EQ(std::vector<uint8_t>(twoWrites.begin() + 4, twoWrites.end()),
+              std::vector<uint8_t>(keystream.begin() + 64, keystream.begin() + 68));
+}
+
+TEST_F(Salsa20Filter, ReaderWithTheWritersCallLengthsGetsThePlainDataBack)
+{
+    std::string plain(700, '\0');
+    for (char& c : plain)
+        c = static_cast<char>(random());
+    const std::string original = plain;
+    const std::vector<uint32_t> lengths = {4, 300, 1, 64, 65, 266};
+    MemoryFile inner;
+    {
+        UGCProtection writer(1, 5, &inner, false);
+        std::size_t offset = 0;
+        for (uint32_t length : lengths) {
+            writer.write(plain.data() + offset, length);
+            offset += length;
+        }
+        EXPECT_EQ(plain, original) << "the caller's buffer changed";
+        EXPECT_EQ(writer.tell(), 700);
+        EXPECT_EQ(writer.getSize(), 700);
+        EXPECT_FALSE(writer.seek(0));
+        EXPECT_EQ(inner.position, 700u);
+    }
+    EXPECT_TRUE(inner.isOpen()) << "a filter that does not own the file must not delete it";
+    EXPECT_NE(inner.data, original);
+
+    inner.seek(0);
+    UGCProtection reader(1, 5, &inner, false);
+    std::string back;
+    for (uint32_t length : lengths) {
+        std::string piece(length, '\0');
+        ASSERT_EQ(reader.read(&piece[0], length), static_cast<int32_t>(length));
+        back += piece;
+    }
+    EXPECT_EQ(back, original);
+}
+
+TEST_F(Salsa20Filter, ShortAndEmptyReadsDecipherOnlyWhatCame)
+{
+    const std::string enciphered = writeCalls(2, {10, 10}, "0123456789abcdefghij");
+    MemoryFile inner(enciphered);
+    UGCProtection reader(1, 2, &inner, false);
+    inner.readLimit = 10;
+    std::string buffer(16, '#');
+    EXPECT_EQ(reader.read(&buffer[0], 16), 10);
+    EXPECT_EQ(buffer, "0123456789######");
+    // Nothing read: the keystream stays where it was for the next read.
+    inner.failNext = true;
+    EXPECT_EQ(reader.read(&buffer[0], 10), -1);
+    inner.failNext = false;
+    inner.position = 20;
+    EXPECT_EQ(reader.read(&buffer[0], 10), 0);
+    inner.position = 10;
+    EXPECT_TRUE(reader.beginAsyncRead(&buffer[0], 10));
+    int32_t count = 0;
+    EXPECT_TRUE(reader.finishAsyncRead(&count));
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(buffer.substr(0, 10), "abcdefghij");
+}
+
+TEST_F(Salsa20Filter, FailedWriteStillAdvancesTheKeystream)
+{
+    const std::string reference = writeCalls(4, {8, 8}, std::string(16, 'x'));
+    MemoryFile inner;
+    UGCProtection writer(1, 4, &inner, false);
+    inner.failNext = true;
+    EXPECT_EQ(writer.write(std::string(8, 'x').data(), 8), -1);
+    inner.failNext = false;
+    EXPECT_EQ(writer.write(std::string(8, 'x').data(), 8), 8);
+    EXPECT_EQ(inner.data, reference.substr(8));
+}
+
+TEST_F(Salsa20Filter, OwnedFileIsDeletedWithTheFilter)
+{
+    bool deleted = false;
+    delete new UGCProtection(1, 1, new MemoryFile("", &deleted), true);
+    EXPECT_TRUE(deleted);
+}
+
+TEST_F(Salsa20Filter, WithoutAKeyTableNothingIsWritten)
+{
+    clearProtectionKeyTable();
+    MemoryFile inner;
+    UGCProtection filter(1, 1, &inner, false);
+    EXPECT_FALSE(filter.isOpen());
+    EXPECT_EQ(filter.write("abc", 3), -1);
+    EXPECT_EQ(inner.data, "");
+    int32_t count = 0;
+    EXPECT_TRUE(filter.finishAsyncRead(&count));
+    EXPECT_EQ(count, -1);
+    EXPECT_FALSE(filter.beginAsyncRead(&count, 1));
+}
+
+} // namespace

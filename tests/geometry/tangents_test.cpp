@@ -1,0 +1,161 @@
+// The reciprocal-square-root table and the per-vertex tangents.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "geometry/ReciprocalSqrt.h"
+#include "geometry/TriangleMeshBuilder.h"
+#include "geometry/VertexTangents.h"
+
+namespace {
+
+TEST(ReciprocalSqrt, TableIsFilledAtLoad)
+{
+    // Nothing in this program calls initReciprocalSqrtTable.
+    EXPECT_EQ(reciprocalSqrtTable[255], 0u);
+    EXPECT_EQ(reciprocalSqrtTable[256], 0x7F8000u);
+    EXPECT_EQ(reciprocalSqrtTable[257], 0x7F8000u);
+    for (uint32_t entry : reciprocalSqrtTable) {
+        EXPECT_EQ(entry % 0x8000u, 0u);
+        EXPECT_LE(entry, 0x7F8000u);
+    }
+}
+
+TEST(ReciprocalSqrt, ExactAtPowersOfFourAndCloseElsewhere)
+{
+    EXPECT_EQ(fastReciprocalSqrt(1.0f), 1.0f);
+    EXPECT_EQ(fastReciprocalSqrt(4.0f), 0.5f);
+    EXPECT_EQ(fastReciprocalSqrt(2.0f), 0.70710677f);
+    for (float s = 2e-6f; s < 1e7f; s *= 1.37f)
+        EXPECT_NEAR(fastReciprocalSqrt(s) * std::sqrt(s), 1.0f, 1e-6f) << s;
+}
+
+struct Mesh {
+    std::vector<float> positions;
+    std::vector<float> normals;
+    std::vector<float> uv;
+    std::vector<uint32_t> indices;
+
+    std::vector<float> tangents() const
+    {
+        const uint32_t vertices = static_cast<uint32_t>(positions.size() / 3);
+        std::vector<float> out(4 * vertices);
+        computeVertexTangents(vertices, positions.data(), normals.data(), uv.data(),
+                              static_cast<uint32_t>(indices.size() / 3), indices.data(),
+                              out.data());
+        return out;
+    }
+};
+
+// A unit right triangle in the xy plane facing +z, with the given texture
+// coordinates per corner.
+Mesh flatTriangle(const std::vector<float>& uv)
+{
+    return Mesh{{0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 0, 1, 0, 0, 1, 0, 0, 1}, uv, {0, 1, 2}};
+}
+
+TEST(VertexTangents, FollowTheTextureDirectionWithHandedness)
+{
+    struct Case {
+        const char* name;
+        std::vector<float> uv;
+        float tangentX;
+        float handedness;
+    };
+    const Case cases[] = {
+        {"u along x, v along y", {0, 0, 1, 0, 0, 1}, 1.0f, 1.0f},
+        {"mirrored v", {0, 0, 1, 0, 0, -1}, 1.0f, -1.0f},
+        {"mirrored u", {0, 0, -1, 0, 0, 1}, -1.0f, -1.0f},
+    };
+    for (const Case& c : cases) {
+        const std::vector<float> out = flatTriangle(c.uv).tangents();
+        for (int v = 0; v < 3; ++v) {
+            EXPECT_FLOAT_EQ(out[4 * v], c.tangentX) << c.name;
+            EXPECT_EQ(out[4 * v + 1], 0.0f) << c.name;
+            EXPECT_EQ(out[4 * v + 3], c.handedness) << c.name;
+        }
+    }
+}
+
+TEST(VertexTangents, DegenerateMappingGivesTheDefault)
+{
+    struct Case {
+        const char* name;
+        Mesh mesh;
+    };
+    // det = dv2 * du1 - dv1 * du2 = 1e-6f * 1: exactly at the threshold.
+    const Case cases[] = {
+        {"no texture coordinates", flatTriangle({0, 0, 0, 0, 0, 0})},
+        {"det at the threshold", flatTriangle({0, 0, 1, 0, 0, 1e-6f})},
+        {"s parallel to the normal",
+         Mesh{{0, 0, 0, 0, 0, 1, 0, 1, 0}, {0, 0, 1, 0, 0, 1, 0, 0, 1}, {0, 0, 1, 0, 0, 1},
+              {0, 1, 2}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<float> out = c.mesh.tangents();
+        for (int v = 0; v < 3; ++v) {
+            EXPECT_EQ(out[4 * v], 1.0f) << c.name;
+            EXPECT_EQ(out[4 * v + 1], 0.0f) << c.name;
+            EXPECT_EQ(out[4 * v + 2], 0.0f) << c.name;
+            EXPECT_EQ(out[4 * v + 3], 1.0f) << c.name;
+        }
+    }
+}
+
+TEST(VertexTangents, OrthogonalisedAgainstTheNormal)
+{
+    // The normal leans toward x: the tangent loses its part along it.
+    Mesh mesh = flatTriangle({0, 0, 1, 0, 0, 1});
+    const float n = std::sqrt(0.5f);
+    mesh.normals = {n, 0, n, n, 0, n, n, 0, n};
+    const std::vector<float> out = mesh.tangents();
+    EXPECT_NEAR(out[0], n, 1e-6f);
+    EXPECT_NEAR(out[2], -n, 1e-6f);
+    EXPECT_NEAR(out[0] * n + out[2] * n, 0.0f, 1e-6f);
+}
+
+TEST(VertexTangents, BuilderFillsEveryCornerBeforeWelding)
+{
+    TriangleMeshBuilder builder;
+    builder.init();
+    const float corners[3][4] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 1, 0, 1}};
+    for (const auto& c : corners) {
+        BuilderVertex v;
+        v.position[0] = c[0];
+        v.position[1] = c[1];
+        v.normal[2] = 1.0f;
+        v.uv[0][0] = c[2];
+        v.uv[0][1] = c[3];
+        v.uv[1][0] = 9.0f;  // other sets play no part
+        builder.addVertex(v);
+    }
+    BuilderTriangle t;
+    t.indices[1] = 1;
+    t.indices[2] = 2;
+    builder.addTriangle(t);
+    builder.setFlags(VertexAttribute::tangent);
+    builder.computeTangents();
+    for (const BuilderVertex& v : builder.vertices) {
+        EXPECT_FLOAT_EQ(v.tangent[0], 1.0f);
+        EXPECT_EQ(v.tangent[3], 1.0f);
+    }
+    builder.release();
+}
+
+TEST(VertexTangents, TriangleNamingAVertexTwiceAddsNothing)
+{
+    // Two equal corners make det exactly 0, whatever the coordinates.
+    Mesh mesh{{0, 0, 0, 1, 0, 0, 0, 1, 0, 5, 7, 0},
+              {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1},
+              {0, 0, 1, 0, 0, 1, 3, 8},
+              {0, 1, 2, 0, 3, 3, 3, 0, 0}};
+    const std::vector<float> out = mesh.tangents();
+    EXPECT_FLOAT_EQ(out[0], 1.0f);
+    EXPECT_EQ(out[1], 0.0f);
+    EXPECT_EQ(out[4 * 3], 1.0f);  // vertex 3 only in degenerate triangles
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// Cubic B-spline construction, arc-length tables and evaluation.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "geometry/CubicSpline.h"
+
+namespace {
+
+void expectPoint(const Point3& p, float x, float y, float z, float tolerance)
+{
+    EXPECT_NEAR(p.x, x, tolerance);
+    EXPECT_NEAR(p.y, y, tolerance);
+    EXPECT_NEAR(p.z, z, tolerance);
+}
+
+Point3 at(const Spline& s, float t)
+{
+    Point3 position;
+    Point3 tangent;
+    s.evaluate(t, position, tangent);
+    return position;
+}
+
+const std::vector<Point3> square = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+
+TEST(CubicSpline, OpenSplinePassesThroughItsEnds)
+{
+    const std::vector<Point3> points = {{0, 0, 0}, {1, 2, 0}, {3, 3, 1}, {6, 1, 2}, {7, 0, 0}};
+    CubicSpline s(5, points.data(), 0);
+    expectPoint(at(s, 0.0f), 0, 0, 0, 1e-5f);
+    expectPoint(at(s, 1.0f), 7, 0, 0, 1e-5f);
+    expectPoint(at(s, -3.0f), 0, 0, 0, 1e-5f);  // clamped
+    expectPoint(at(s, 7.0f), 7, 0, 0, 1e-5f);
+    EXPECT_EQ(s.numCumulative, 5);
+    EXPECT_EQ(s.totalLength, s.cumulativeLengths[4]);
+    for (uint32_t j = 0; j < CubicSpline::samplesPerSegment; ++j)
+        EXPECT_EQ(s.arcSamples[4 * CubicSpline::samplesPerSegment + j], 0.0f);
+    // Reflected pad points, and the control points after the leading pad.
+    expectPoint(s.points[0], -1, -2, 0, 0);
+    expectPoint(s.points[6], 8, -1, -2, 0);
+    expectPoint(s.points[7], 0, 0, 0, 0);
+    EXPECT_EQ(s.controlPoints()[2].y, 3.0f);
+}
+
+TEST(CubicSpline, TwoPointsMakeAUniformStraightSegment)
+{
+    const std::vector<Point3> points = {{1, 1, 1}, {4, 5, 1}};
+    CubicSpline s(2, points.data(), 0);
+    EXPECT_NEAR(s.totalLength, 5.0f, 1e-5f);
+    for (float t : {0.1f, 0.25f, 0.5f, 0.9f}) {
+        SCOPED_TRACE(t);
+        expectPoint(at(s, t), 1 + 3 * t, 1 + 4 * t, 1, 1e-4f);
+    }
+}
+
+TEST(CubicSpline, ClosedSplineWraps)
+{
+    CubicSpline s(4, square.data(), 1);
+    EXPECT_EQ(s.numCumulative, 5);
+    EXPECT_EQ(s.totalLength, s.cumulativeLengths[4]);
+    const Point3 quarter = at(s, 0.25f);
+    for (float t : {1.25f, -0.75f, 3.25f, 16777216.25f}) {
+        const Point3 p = at(s, t);
+        if (t < 1e6f) {
+            EXPECT_EQ(p.x, quarter.x) << t;
+            EXPECT_EQ(p.y, quarter.y) << t;
+        } else {
+            // Beyond 2^23 no fraction is left: the curve's start.
+            expectPoint(p, at(s, 0.0f).x, at(s, 0.0f).y, 0, 0);
+        }
+    }
+    // The end of a closed curve is its start.
+    const Point3 start = at(s, 0.0f);
+    const Point3 end = at(s, 1.0f);
+    EXPECT_EQ(end.x, start.x);
+    EXPECT_EQ(end.y, start.y);
+    expectPoint(start, 0.6666667f, 0.6666667f, 0, 1e-6f);
+}
+
+TEST(CubicSpline, NonFiniteParametersGiveTheStart)
+{
+    for (int32_t closed : {0, 1}) {
+        CubicSpline s(4, square.data(), closed);
+        const Point3 start = at(s, 0.0f);
+        for (float t : {std::numeric_limits<float>::quiet_NaN(),
+                        std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity()}) {
+            const Point3 p = at(s, t);
+            EXPECT_EQ(p.x, start.x);
+            EXPECT_EQ(p.y, start.y);
+        }
+    }
+}
+
+TEST(CubicSpline, FewControlPoints)
+{
+    const Point3 one = {3, 6, 9};
+    for (int32_t closed : {0, 1}) {
+        CubicSpline s(1, &one, closed);
+        for (uint32_t k : {0u, 2u, 3u})
+            expectPoint(s.points[k], 0, 0, 0, 0);
+        EXPECT_EQ(s.numCumulative, closed ? 2 : 1);
+        at(s, 0.5f);
+    }
+    for (int32_t closed : {0, 1}) {
+        CubicSpline empty(0, nullptr, closed);
+        EXPECT_EQ(empty.totalLength, 0.0f);
+        Point3 position{1, 1, 1};
+        Point3 tangent{1, 1, 1};
+        empty.evaluate(0.5f, position, tangent);
+        expectPoint(position, 0, 0, 0, 0);
+        expectPoint(tangent, 0, 0, 0, 0);
+        std::unique_ptr<Spline> copy(empty.clone());
+        EXPECT_EQ(copy->count, 0u);
+    }
+}
+
+TEST(CubicSpline, SegmentEvaluationAndTangent)
+{
+    const std::vector<Point3> points = {{0, 0, 0}, {6, 0, 0}, {12, 6, 0}, {18, 0, 6}};
+    CubicSpline s(4, points.data(), 0);
+    Point3 position;
+    Point3 tangent;
+    // Segment 1 at u = 0: (P1 + 4 P2 + P3) / 6; tangent (P3 - P1) / 2.
+    s.evaluateSegment(1, 0.0f, position, tangent);
+    expectPoint(position, 6, 1, 0, 1e-5f);
+    expectPoint(tangent, 6, 3, 0, 1e-5f);
+    s.evaluateSegment(1, 1.0f, position, tangent);
+    expectPoint(position, 12, 4, 1, 1e-5f);
+}
+
+TEST(CubicSpline, CloneGivesEqualTablesAndPoints)
+{
+    CubicSpline s(4, square.data(), 1);
+    std::unique_ptr<Spline> copy(s.clone());
+    const CubicSpline& c = static_cast<const CubicSpline&>(*copy);
+    EXPECT_EQ(c.closed, 1);
+    EXPECT_EQ(c.count, 4u);
+    EXPECT_EQ(c.totalLength, s.totalLength);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(c.cumulativeLengths[i], s.cumulativeLengths[i]);
+    for (uint32_t j = 0; j < 5 * CubicSpline::samplesPerSegment; ++j)
+        EXPECT_EQ(c.arcSamples[j], s.arcSamples[j]);
+    for (float t : {0.0f, 0.3f, 0.77f}) {
+        EXPECT_EQ(at(c, t).x, at(s, t).x);
+        EXPECT_EQ(at(c, t).y, at(s, t).y);
+    }
+}
+
+}  // namespace

@@ -70,6 +70,7 @@ public:
         kAttribute,
         kNumericAttribute,
         kTypedAttribute,
+        kUnitAttribute,
         kCompoundAttribute,
         kEnumAttribute,
         kMessageAttribute,
@@ -77,6 +78,8 @@ public:
         // data and components
         kData,
         kMatrixData,
+        kNumericData,
+        kStringData,
         kComponent,
         kMeshVertComponent,
         kPlugin,

@@ -1,0 +1,15 @@
+// Fault switches as host calls consult them. Internal to the stand-in.
+#pragma once
+
+#include <string>
+
+namespace k7r_standin {
+
+// True when the call is switched to fail: for every use ("MItDag"), or for
+// this use only ("MItDag@kParticle").
+bool callFails(const std::string& call, const std::string& qualifier = std::string());
+
+// True for the call names a fault switch may name (see SCENE_FORMAT.md).
+bool isKnownFaultCall(const std::string& call);
+
+} // namespace k7r_standin

@@ -1,0 +1,62 @@
+#include "Handles.h"
+
+namespace k7r_standin {
+
+MObject handleOf(const Node* node) {
+    if (node == nullptr) return MObject();
+    return MObject(const_cast<Node*>(node)->shared_from_this());
+}
+
+MObject handleOf(const Node& owner, const AttrDef* attribute) {
+    if (attribute == nullptr) return MObject();
+    return MObject(owner.handleOf(attribute));
+}
+
+Node* nodeOf(const MObject& object) {
+    return dynamic_cast<Node*>(object.standInObject().get());
+}
+
+const AttrDef* attributeOf(const MObject& object) {
+    return dynamic_cast<const AttrDef*>(object.standInObject().get());
+}
+
+Node* attachedNode(const MFnBase& functionSet, MStatus* status) {
+    Node* node = nodeOf(functionSet.object());
+    if (status != nullptr) *status = node != nullptr ? MS::kSuccess : MS::kInvalidParameter;
+    return node;
+}
+
+MDagPath pathOf(const DagPathNodes& nodes) {
+    std::vector<MObject> handles;
+    handles.reserve(nodes.size());
+    for (const Node* node : nodes) handles.push_back(handleOf(node));
+    return MDagPath(std::move(handles));
+}
+
+DagPathNodes nodesOf(const MDagPath& path) {
+    DagPathNodes nodes;
+    for (const MObject& handle : path.standInNodes()) nodes.push_back(nodeOf(handle));
+    return nodes;
+}
+
+MPlug plugOf(const Node& node, const PlugKey& key) {
+    std::vector<MObject> attributes;
+    std::vector<int> indices;
+    for (const PlugStep& step : key.steps) {
+        attributes.push_back(handleOf(node, step.attribute));
+        indices.push_back(step.index);
+    }
+    return MPlug(handleOf(&node), std::move(attributes), std::move(indices));
+}
+
+PlugKey keyOf(const MPlug& plug) {
+    PlugKey key;
+    const std::vector<MObject>& attributes = plug.standInAttributes();
+    const std::vector<int>& indices = plug.standInIndices();
+    for (size_t i = 0; i < attributes.size(); ++i) {
+        key.steps.push_back({attributeOf(attributes[i]), indices[i]});
+    }
+    return key;
+}
+
+} // namespace k7r_standin

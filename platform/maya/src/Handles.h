@@ -1,0 +1,32 @@
+// Conversions between the host API's handles (MObject, MDagPath, MPlug) and
+// the scene's own objects. Internal to the stand-in.
+#pragma once
+
+#include "Node.h"
+#include "PlugKey.h"
+#include "Scene.h"
+
+#include <maya/MDagPath.h>
+#include <maya/MFnBase.h>
+#include <maya/MObject.h>
+#include <maya/MPlug.h>
+
+namespace k7r_standin {
+
+MObject handleOf(const Node* node);
+MObject handleOf(const Node& owner, const AttrDef* attribute);
+// The node / attribute behind a handle, or nullptr.
+Node* nodeOf(const MObject& object);
+const AttrDef* attributeOf(const MObject& object);
+
+// The node a function set is attached to; reports kInvalidParameter into
+// `status` when it is not attached to a node.
+Node* attachedNode(const MFnBase& functionSet, MStatus* status);
+
+MDagPath pathOf(const DagPathNodes& nodes);
+DagPathNodes nodesOf(const MDagPath& path);
+
+MPlug plugOf(const Node& node, const PlugKey& key);
+PlugKey keyOf(const MPlug& plug);
+
+} // namespace k7r_standin

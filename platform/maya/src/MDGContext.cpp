@@ -1,0 +1,5 @@
+#include <maya/MDGContext.h>
+
+MDGContext MDGContext::fsNormal;
+
+MDGContext::MDGContext() = default;

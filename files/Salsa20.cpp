@@ -4,41 +4,66 @@
 
 namespace {
 
-constexpr std::size_t blockBytes = 64;
-// Blocks computed side by side: the lane loops below compile to vector
-// instructions, which is where the speed comes from.
-constexpr std::size_t lanes = 4;
+constexpr uint32_t blockBytes = 64;
 
-using Lanes = uint32_t[lanes];
+// N blocks computed side by side, one 32-bit lane each. With N = 4 the lane
+// loops become single vector instructions, which is where the speed of
+// long writes comes from; N = 1 serves the last blocks of a call, so a short
+// write computes only the blocks it uses.
+template <std::size_t N>
+struct Lanes {
+    uint32_t v[N];
+};
 
-uint32_t rotateLeft(uint32_t value, int bits)
+template <std::size_t N>
+inline Lanes<N> operator+(const Lanes<N>& a, const Lanes<N>& b)
 {
-    return (value << bits) | (value >> (32 - bits));
+    Lanes<N> r;
+    for (std::size_t l = 0; l < N; ++l)
+        r.v[l] = a.v[l] + b.v[l];
+    return r;
 }
 
-void quarterRound(Lanes& a, Lanes& b, Lanes& c, Lanes& d)
+template <std::size_t N>
+inline Lanes<N> operator^(const Lanes<N>& a, const Lanes<N>& b)
 {
-    for (std::size_t l = 0; l < lanes; ++l)
-        b[l] ^= rotateLeft(a[l] + d[l], 7);
-    for (std::size_t l = 0; l < lanes; ++l)
-        c[l] ^= rotateLeft(b[l] + a[l], 9);
-    for (std::size_t l = 0; l < lanes; ++l)
-        d[l] ^= rotateLeft(c[l] + b[l], 13);
-    for (std::size_t l = 0; l < lanes; ++l)
-        a[l] ^= rotateLeft(d[l] + c[l], 18);
+    Lanes<N> r;
+    for (std::size_t l = 0; l < N; ++l)
+        r.v[l] = a.v[l] ^ b.v[l];
+    return r;
 }
 
-void doubleRound(Lanes (&x)[16])
+template <int bits, std::size_t N>
+inline Lanes<N> rotateLeft(const Lanes<N>& a)
 {
-    quarterRound(x[0], x[4], x[8], x[12]);
-    quarterRound(x[5], x[9], x[13], x[1]);
-    quarterRound(x[10], x[14], x[2], x[6]);
-    quarterRound(x[15], x[3], x[7], x[11]);
-    quarterRound(x[0], x[1], x[2], x[3]);
-    quarterRound(x[5], x[6], x[7], x[4]);
-    quarterRound(x[10], x[11], x[8], x[9]);
-    quarterRound(x[15], x[12], x[13], x[14]);
+    Lanes<N> r;
+    for (std::size_t l = 0; l < N; ++l)
+        r.v[l] = (a.v[l] << bits) | (a.v[l] >> (32 - bits));
+    return r;
 }
+
+// Works on copies so that each step's result stays in a register instead of
+// going through memory that the four references might share.
+template <std::size_t N>
+inline void quarterRound(Lanes<N>& a, Lanes<N>& b, Lanes<N>& c, Lanes<N>& d)
+{
+    Lanes<N> ta = a, tb = b, tc = c, td = d;
+    tb = tb ^ rotateLeft<7>(ta + td);
+    tc = tc ^ rotateLeft<9>(tb + ta);
+    td = td ^ rotateLeft<13>(tc + tb);
+    ta = ta ^ rotateLeft<18>(td + tc);
+    a = ta;
+    b = tb;
+    c = tc;
+    d = td;
+}
+
+// The quarter-rounds of a double round: a column round, then a row round.
+// One call site keeps the quarter-round inlined.
+constexpr int doubleRoundOrder[8][4] = {
+    {0, 4, 8, 12}, {5, 9, 13, 1}, {10, 14, 2, 6}, {15, 3, 7, 11},
+    {0, 1, 2, 3},  {5, 6, 7, 4},  {10, 11, 8, 9}, {15, 12, 13, 14},
+};
 
 void advanceCounter(uint32_t* state)
 {
@@ -46,55 +71,78 @@ void advanceCounter(uint32_t* state)
         ++state[9];
 }
 
-// Keystream of the next `lanes` blocks, block after block, little-endian.
-void keystreamBlocks(uint32_t* state, uint8_t (&stream)[lanes * blockBytes])
+uint32_t loadLittleEndian(const uint8_t* bytes)
 {
-    Lanes input[16];
-    for (std::size_t l = 0; l < lanes; ++l) {
+    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8)
+         | (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+void storeLittleEndian(uint32_t word, uint8_t* bytes)
+{
+    bytes[0] = static_cast<uint8_t>(word);
+    bytes[1] = static_cast<uint8_t>(word >> 8);
+    bytes[2] = static_cast<uint8_t>(word >> 16);
+    bytes[3] = static_cast<uint8_t>(word >> 24);
+}
+
+// The keystream words of the next N blocks (lane l is block l); advances
+// the counter by N.
+template <std::size_t N>
+void keystreamBlocks(uint32_t* state, Lanes<N> (&x)[16])
+{
+    Lanes<N> input[16];
+    for (std::size_t l = 0; l < N; ++l) {
         for (std::size_t w = 0; w < 16; ++w)
-            input[w][l] = state[w];
+            input[w].v[l] = state[w];
         advanceCounter(state);
     }
-    Lanes x[16];
     for (std::size_t w = 0; w < 16; ++w)
-        for (std::size_t l = 0; l < lanes; ++l)
-            x[w][l] = input[w][l];
-    for (int round = 0; round < 10; ++round)
-        doubleRound(x);
-    for (std::size_t l = 0; l < lanes; ++l) {
+        x[w] = input[w];
+    for (int round = 0; round < 10; ++round) {
+        for (const auto& q : doubleRoundOrder)
+            quarterRound(x[q[0]], x[q[1]], x[q[2]], x[q[3]]);
+    }
+    for (std::size_t w = 0; w < 16; ++w)
+        x[w] = x[w] + input[w];
+}
+
+// XORs N whole blocks of input with the keystream.
+template <std::size_t N>
+void xorWholeBlocks(uint32_t* state, const uint8_t* input, uint8_t* output)
+{
+    Lanes<N> x[16];
+    keystreamBlocks(state, x);
+    for (std::size_t l = 0; l < N; ++l) {
         for (std::size_t w = 0; w < 16; ++w) {
-            const uint32_t word = x[w][l] + input[w][l];
-            uint8_t* out = stream + l * blockBytes + w * 4;
-            out[0] = static_cast<uint8_t>(word);
-            out[1] = static_cast<uint8_t>(word >> 8);
-            out[2] = static_cast<uint8_t>(word >> 16);
-            out[3] = static_cast<uint8_t>(word >> 24);
+            const std::size_t at = l * blockBytes + w * 4;
+            storeLittleEndian(loadLittleEndian(input + at) ^ x[w].v[l], output + at);
         }
     }
+}
+
+// XORs the first bytes (less than a block) of input with one keystream
+// block; the rest of that block is discarded.
+void xorPartialBlock(uint32_t* state, const uint8_t* input, uint32_t bytes, uint8_t* output)
+{
+    Lanes<1> x[16];
+    keystreamBlocks(state, x);
+    uint8_t stream[blockBytes];
+    for (std::size_t w = 0; w < 16; ++w)
+        storeLittleEndian(x[w].v[0], stream + w * 4);
+    for (uint32_t i = 0; i < bytes; ++i)
+        output[i] = input[i] ^ stream[i];
 }
 
 } // namespace
 
 void salsa20XorBytes(uint32_t* state, const uint8_t* input, uint32_t length, uint8_t* output)
 {
-    uint8_t stream[lanes * blockBytes];
-    while (length > 0) {
-        const uint32_t blocks = (length + blockBytes - 1) / blockBytes;
-        // Computing more blocks than needed must not advance the counter.
-        uint32_t saved[2] = {state[8], state[9]};
-        keystreamBlocks(state, stream);
-        const uint32_t used = blocks < lanes ? blocks : static_cast<uint32_t>(lanes);
-        const uint32_t bytes = length < used * blockBytes ? length : static_cast<uint32_t>(used * blockBytes);
-        for (uint32_t i = 0; i < bytes; ++i)
-            output[i] = input[i] ^ stream[i];
-        if (used < lanes) {
-            state[8] = saved[0];
-            state[9] = saved[1];
-            for (uint32_t b = 0; b < used; ++b)
-                advanceCounter(state);
-        }
-        input += bytes;
-        output += bytes;
-        length -= bytes;
-    }
+    constexpr std::size_t wide = 4;
+    constexpr uint32_t wideBytes = wide * blockBytes;
+    for (; length >= wideBytes; length -= wideBytes, input += wideBytes, output += wideBytes)
+        xorWholeBlocks<wide>(state, input, output);
+    for (; length >= blockBytes; length -= blockBytes, input += blockBytes, output += blockBytes)
+        xorWholeBlocks<1>(state, input, output);
+    if (length > 0)
+        xorPartialBlock(state, input, length, output);
 }

@@ -124,26 +124,28 @@ TEST(Salsa20XorBytes, CounterCarriesFromWordEightIntoNine)
 {
     std::mt19937 random(7);
     KeyRow row = randomKeyRow(random);
-    row[8] = 0xFFFFFFFE;
+    row[8] = 0xFFFFFFFD;
     row[9] = 5;
     salsa20_ctx context;
     std::copy(row.begin(), row.end(), context.input);
-    std::vector<uint8_t> zeros(64 * 5, 0), expected(zeros.size()), out(zeros.size());
+    std::vector<uint8_t> zeros(64 * 7, 0), expected(zeros.size()), out(zeros.size());
     salsa20_crypt(&context, zeros.size(), expected.data(), zeros.data());
 
+    // Blocks ...FD to ...FF, then word 8 wraps and word 9 grows, within one
+    // call of several blocks; the next call starts at block 5.
     KeyRow state = row;
-    salsa20XorBytes(state.data(), zeros.data(), 130, out.data());  // blocks ...FE, ...FF, then 0 of word 9 + 1
-    salsa20XorBytes(state.data(), zeros.data() + 192, 128, out.data() + 192);
-    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 130),
-              std::vector<uint8_t>(expected.begin(), expected.begin() + 130));
-    EXPECT_EQ(std::vector<uint8_t>(out.begin() + 192, out.end()),
-              std::vector<uint8_t>(expected.begin() + 192, expected.end()));
-    EXPECT_EQ(state[8], 3u);
+    salsa20XorBytes(state.data(), zeros.data(), 300, out.data());
+    salsa20XorBytes(state.data(), zeros.data() + 320, 128, out.data() + 320);
+    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 300),
+              std::vector<uint8_t>(expected.begin(), expected.begin() + 300));
+    EXPECT_EQ(std::vector<uint8_t>(out.begin() + 320, out.end()),
+              std::vector<uint8_t>(expected.begin() + 320, expected.end()));
+    EXPECT_EQ(state[8], 4u);
     EXPECT_EQ(state[9], 6u);
 
     // A call of 0 bytes changes nothing.
     salsa20XorBytes(state.data(), zeros.data(), 0, out.data());
-    EXPECT_EQ(state[8], 3u);
+    EXPECT_EQ(state[8], 4u);
 }
 
 TEST_F(Salsa20Filter, EstreamVectorThroughTheFilter)

@@ -1,0 +1,133 @@
+// Throughput of the enciphering filter against nettle's Salsa20 on the same
+// data: 64 MiB in calls of 1 MiB. Prints the ratio (above 1 means the filter
+// is faster).
+#include "files/ProtectionKeyTable.h"
+#include "files/UGCProtection.h"
+
+#include <k7r_standin/Win32StandIn.h>
+
+#include <nettle/salsa20.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t totalBytes = 64u << 20;
+constexpr std::size_t callBytes = 1u << 20;
+
+// Discards what is written, like a very fast disk.
+class NullFile : public File {
+public:
+    bool isOpen() const override { return true; }
+    int32_t read(void*, uint32_t) override { return 0; }
+    int32_t write(const void* buffer, uint32_t count) override
+    {
+        benchmark::DoNotOptimize(buffer);
+        return static_cast<int32_t>(count);
+    }
+    bool seek(uint32_t) override { return false; }
+    int32_t getSize() const override { return 0; }
+    bool isEof() const override { return false; }
+    uint64_t getModificationTime() const override { return 0; }
+    int32_t tell() const override { return 0; }
+    bool beginAsyncRead(void*, uint32_t) override { return false; }
+    bool finishAsyncRead(int32_t*) override { return false; }
+};
+
+std::vector<uint8_t> randomBytes(std::size_t count)
+{
+    std::mt19937 random(42);
+    std::vector<uint8_t> bytes(count);
+    for (uint8_t& b : bytes)
+        b = static_cast<uint8_t>(random());
+    return bytes;
+}
+
+// A throwaway random table, so the bench needs no installed key file.
+bool loadBenchKeyTable()
+{
+    char path[] = "/tmp/k7r-bench-keys-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0)
+        return false;
+    close(fd);
+    const std::vector<uint8_t> table = randomBytes(protectionKeyTableBytes);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(table.data()), table.size());
+    std::string error;
+    const bool ok = loadProtectionKeyTableFile(k7r_standin::toWindowsPath(path).c_str(), error);
+    std::remove(path);
+    if (!ok)
+        std::fprintf(stderr, "%s\n", error.c_str());
+    return ok;
+}
+
+void filterWrite(benchmark::State& state)
+{
+    const std::vector<uint8_t> data = randomBytes(totalBytes);
+    for (auto _ : state) {
+        NullFile sink;
+        UGCProtection filter(1, 7, &sink, false);
+        for (std::size_t offset = 0; offset < totalBytes; offset += callBytes)
+            filter.write(data.data() + offset, callBytes);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * totalBytes));
+}
+
+void nettleCrypt(benchmark::State& state)
+{
+    const std::vector<uint8_t> data = randomBytes(totalBytes);
+    std::vector<uint8_t> out(callBytes);
+    const std::vector<uint8_t> key = randomBytes(SALSA20_256_KEY_SIZE);
+    const uint8_t nonce[SALSA20_NONCE_SIZE] = {};
+    for (auto _ : state) {
+        salsa20_ctx context;
+        salsa20_256_set_key(&context, key.data());
+        salsa20_set_nonce(&context, nonce);
+        for (std::size_t offset = 0; offset < totalBytes; offset += callBytes) {
+            salsa20_crypt(&context, callBytes, out.data(), data.data() + offset);
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * totalBytes));
+}
+
+BENCHMARK(filterWrite)->Name("UGCProtection_write_64MiB")->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(nettleCrypt)->Name("nettle_salsa20_crypt_64MiB")->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// Keeps the time per iteration of each run for the ratio line.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (!loadBenchKeyTable())
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double ours = reporter.seconds["UGCProtection_write_64MiB/iterations:8"];
+    const double theirs = reporter.seconds["nettle_salsa20_crypt_64MiB/iterations:8"];
+    if (ours > 0 && theirs > 0)
+        std::printf("ratio UGCProtection::write / nettle salsa20_crypt throughput: %.2fx\n", theirs / ours);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,7 @@
 #include "Handles.h"
 
+#include "NodeValues.h"
+
 namespace k7r_standin {
 
 MObject handleOf(const Node* node) {
@@ -24,6 +26,17 @@ Node* attachedNode(const MFnBase& functionSet, MStatus* status) {
     Node* node = nodeOf(functionSet.object());
     if (status != nullptr) *status = node != nullptr ? MS::kSuccess : MS::kInvalidParameter;
     return node;
+}
+
+double attachedNumber(const MFnBase& functionSet, const char* attribute, MStatus* status) {
+    Node* node = attachedNode(functionSet, status);
+    return node != nullptr ? numberAt(*node, attribute) : 0.0;
+}
+
+const AttrDef* attachedAttribute(const MFnBase& functionSet, MStatus* status) {
+    const AttrDef* attribute = attributeOf(functionSet.object());
+    if (status != nullptr) *status = attribute != nullptr ? MS::kSuccess : MS::kInvalidParameter;
+    return attribute;
 }
 
 MDagPath pathOf(const DagPathNodes& nodes) {

@@ -23,6 +23,13 @@ const AttrDef* attributeOf(const MObject& object);
 // `status` when it is not attached to a node.
 Node* attachedNode(const MFnBase& functionSet, MStatus* status);
 
+// A numeric attribute of the node a function set is attached to (0 when
+// unattached, with kInvalidParameter in `status`).
+double attachedNumber(const MFnBase& functionSet, const char* attribute, MStatus* status);
+
+// The attribute an attribute function set is attached to, likewise.
+const AttrDef* attachedAttribute(const MFnBase& functionSet, MStatus* status);
+
 MDagPath pathOf(const DagPathNodes& nodes);
 DagPathNodes nodesOf(const MDagPath& path);
 

@@ -1,0 +1,3 @@
+#include <maya/MFnNumericData.h>
+
+MFn::Type MFnNumericData::type() const { return MFn::kNumericData; }

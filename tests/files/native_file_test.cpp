@@ -1,0 +1,207 @@
+// NativeFile over the Windows stand-in: modes, messages, reads and writes,
+// errors reported to the registry's listeners.
+#include "Recorders.h"
+#include "ScratchDirectory.h"
+
+#include "files/NativeFile.h"
+#include "files/PathType.h"
+
+#include <k7r_standin/Win32StandIn.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace {
+
+class NativeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.ok()); }
+    void TearDown() override
+    {
+        k7r_standin::setReadFailure(0);
+        EXPECT_EQ(k7r_standin::openHandleCount(), 0u);
+    }
+    ScratchDirectory dir;
+    RecordingSink sink;
+};
+
+TEST_F(NativeFileTest, ModeTable)
+{
+    dir.write("old.bin", "old contents");
+    {
+        NativeFile file;
+        ASSERT_TRUE(file.open(dir.windows("old.bin").c_str(), Write));
+        EXPECT_EQ(file.getSize(), 0) << "Write truncates";
+        EXPECT_EQ(file.write("new", 3), 3);
+    }
+    {
+        NativeFile file;
+        ASSERT_TRUE(file.open(dir.windows("old.bin").c_str(), Append));
+        EXPECT_EQ(file.tell(), 3);
+        EXPECT_EQ(file.write("+more", 5), 5);
+    }
+    EXPECT_EQ(dir.read("old.bin"), "new+more");
+    for (FileMode mode : {Read, Append}) {
+        NativeFile missing;
+        EXPECT_FALSE(missing.open(dir.windows("missing.bin").c_str(), mode)) << mode;
+        EXPECT_FALSE(missing.isOpen());
+    }
+    NativeFile unknown;
+    EXPECT_FALSE(unknown.open(dir.windows("old.bin").c_str(), static_cast<FileMode>(3)));
+    EXPECT_EQ(sink.all, "");
+}
+
+TEST_F(NativeFileTest, LetterCaseWarningNamesThePathAsRequestedOnce)
+{
+    dir.write("Data/Scene.shapes", "x");
+    dir.makeDirectory("Sub");
+    const struct { std::string path; bool warns; } cases[] = {
+        {dir.windows("Data/Scene.shapes"), false},
+        {dir.windows("data/scene.shapes"), true},
+        {dir.windows("Data\\scene.shapes"), true},
+        {dir.windows("Sub/../data/Scene.shapes"), true},
+        {"T:data/scene.shapes", true},
+    };
+    for (const auto& c : cases) {
+        sink.pieces.clear();
+        NativeFile file;
+        ASSERT_TRUE(file.open(c.path.c_str(), Read)) << c.path;
+        if (c.warns) {
+            const std::vector<std::string> expected = {"Warning: Loading file with invalid case '", c.path, "'.\n"};
+            EXPECT_EQ(sink.pieces, expected) << c.path;
+        } else {
+            EXPECT_TRUE(sink.pieces.empty()) << c.path;
+        }
+    }
+}
+
+TEST_F(NativeFileTest, DriveWithoutSeparatorIsNotLookedUp)
+{
+    dir.write("File.txt", "x");
+    NativeFile file;
+    EXPECT_TRUE(file.open("T:file.TXT", Read));
+    EXPECT_EQ(sink.all, "");
+}
+
+TEST_F(NativeFileTest, SharingViolationIsReportedAndFails)
+{
+    dir.write("busy.shapes", "keep");
+    const std::string path = dir.windows("busy.shapes");
+    NativeFile reader;
+    ASSERT_TRUE(reader.open(path.c_str(), Read));
+    NativeFile writer;
+    EXPECT_FALSE(writer.open(path.c_str(), Write));
+    const std::vector<std::string> expected = {"Sharing violation on file ", path,
+                                               " ... perhaps open in another program?\n"};
+    EXPECT_EQ(sink.pieces, expected);
+    EXPECT_EQ(dir.read("busy.shapes"), "keep");
+}
+
+TEST_F(NativeFileTest, ShortReadsSetEofAndTheNextReadClearsIt)
+{
+    dir.write("five.bin", "12345");
+    NativeFile file;
+    ASSERT_TRUE(file.open(dir.windows("five.bin").c_str(), Read));
+    char buffer[8] = {};
+    EXPECT_EQ(file.read(buffer, 3), 3);
+    EXPECT_FALSE(file.isEof());
+    EXPECT_EQ(file.read(buffer, 8), 2);
+    EXPECT_TRUE(file.isEof());
+    EXPECT_TRUE(file.seek(1));
+    EXPECT_FALSE(file.isEof());
+    EXPECT_EQ(file.read(buffer, 2), 2);
+    EXPECT_EQ(std::string(buffer, 2), "23");
+    EXPECT_EQ(file.tell(), 3);
+
+    // Past the end is a valid position; 2^31 and beyond is not.
+    EXPECT_TRUE(file.seek(100));
+    EXPECT_FALSE(file.isEof());
+    EXPECT_EQ(file.tell(), 100);
+    EXPECT_FALSE(file.seek(0x80000000u));
+    EXPECT_EQ(file.tell(), 100);
+
+    int32_t count = 0;
+    EXPECT_TRUE(file.finishAsyncRead(&count));
+    EXPECT_EQ(count, -1) << "no read begun yet";
+    EXPECT_TRUE(file.seek(0));
+    EXPECT_TRUE(file.beginAsyncRead(buffer, 8));
+    EXPECT_TRUE(file.finishAsyncRead(&count));
+    EXPECT_EQ(count, 5);
+}
+
+TEST_F(NativeFileTest, ClosedFileAnswers)
+{
+    NativeFile file;
+    char buffer[4];
+    int32_t count = 0;
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.read(buffer, 4), -1);
+    EXPECT_EQ(file.write(buffer, 4), -1);
+    EXPECT_FALSE(file.seek(0));
+    EXPECT_EQ(file.getSize(), -1);
+    EXPECT_EQ(file.tell(), -1);
+    EXPECT_FALSE(file.isEof());
+    EXPECT_FALSE(file.beginAsyncRead(buffer, 4));
+    EXPECT_TRUE(file.finishAsyncRead(&count));
+    EXPECT_EQ(count, -1);
+}
+
+TEST_F(NativeFileTest, DiskFullIsReportedToListeners)
+{
+    RecordingListener listener;
+    NativeFile file;
+    // Only writes to the device; it is never truncated or removed.
+    ASSERT_TRUE(file.open("Z:/dev/full", Append));
+    EXPECT_EQ(file.write("abc", 3), -1);
+    ASSERT_EQ(listener.errors.size(), 1u);
+    EXPECT_EQ(listener.errors[0].first, "Z:/dev/full");
+    EXPECT_EQ(listener.errors[0].second, DiskFull);
+}
+
+TEST_F(NativeFileTest, CorruptReadsAreReportedOtherFailuresAreNot)
+{
+    dir.write("bad.bin", "data");
+    RecordingListener listener;
+    NativeFile file;
+    const std::string path = dir.windows("bad.bin");
+    ASSERT_TRUE(file.open(path.c_str(), Read));
+    char buffer[4];
+    for (unsigned code : {1392u, 1393u, 5u}) {
+        k7r_standin::setReadFailure(code);
+        EXPECT_EQ(file.read(buffer, 4), -1) << code;
+    }
+    ASSERT_EQ(listener.errors.size(), 2u);
+    EXPECT_EQ(listener.errors[0], std::make_pair(path, Corrupt));
+    EXPECT_EQ(listener.errors[1], std::make_pair(path, Corrupt));
+}
+
+TEST_F(NativeFileTest, ModificationTimeIsTheLastWriteTimeSince1601)
+{
+    dir.write("t.bin", "x");
+    dir.makeDirectory("folder");
+    struct stat info;
+    ASSERT_EQ(stat(dir.host("t.bin").c_str(), &info), 0);
+    const uint64_t expected = (static_cast<uint64_t>(info.st_mtim.tv_sec) + 11644473600ULL) * 10000000ULL
+                            + static_cast<uint64_t>(info.st_mtim.tv_nsec) / 100;
+    EXPECT_EQ(getFileModificationTime(dir.windows("t.bin").c_str()), expected);
+    EXPECT_NE(getFileModificationTime(dir.windows("folder").c_str()), 0u);
+    EXPECT_EQ(getFileModificationTime(dir.windows("none").c_str()), 0u);
+    NativeFile never;
+    EXPECT_EQ(never.getModificationTime(), 0u);
+}
+
+TEST_F(NativeFileTest, PathTooLongForTheBufferFailsLikeAMissingFile)
+{
+    // 521 units with the terminator do not fit the 521-unit buffer.
+    const std::string longer(521 - dir.windows().size(), 'a');
+    NativeFile file;
+    EXPECT_FALSE(file.open(dir.windows(longer).c_str(), Write));
+    EXPECT_EQ(getFileModificationTime(dir.windows(longer).c_str()), 0u);
+    EXPECT_EQ(getPathType(dir.windows(longer).c_str()), NotFound);
+    EXPECT_EQ(sink.all, "");
+}
+
+} // namespace

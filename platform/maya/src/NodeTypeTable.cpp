@@ -207,7 +207,7 @@ private:
         nodeType.dag = dag;
         if (!base.empty()) {
             const NodeType& parent = types_.at(base);
-            nodeType.dag = parent.dag;
+            nodeType.dag = dag || parent.dag;
             nodeType.attributes = parent.attributes;
         }
         for (AttrPtr& attribute : own) nodeType.attributes.push_back(std::move(attribute));

@@ -1,0 +1,314 @@
+// The host stand-in's own choices: partial path names, value conversions,
+// connection and element order, iteration, fault switches.
+#include <maya/MDagPath.h>
+#include <maya/MFnDagNode.h>
+#include <maya/MFnDependencyNode.h>
+#include <maya/MFnIkJoint.h>
+#include <maya/MFnMatrixData.h>
+#include <maya/MFnSkinCluster.h>
+#include <maya/MFnTransform.h>
+#include <maya/MItDag.h>
+#include <maya/MItDependencyGraph.h>
+#include <maya/MItDependencyNodes.h>
+#include <maya/MPlug.h>
+#include <maya/MPlugArray.h>
+
+#include <k7r_standin/StandIn.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SceneGraph : public ::testing::Test {
+protected:
+    void load(const std::string& nodes, const std::string& rest = "") {
+        std::string json = R"({"format": 1, "newScene": false, "nodes": [)" + nodes + "]" +
+                           (rest.empty() ? "" : ", " + rest) + "}";
+        std::string error;
+        ASSERT_TRUE(k7r_standin::loadSceneText(json, "test.json", error)) << error;
+    }
+    void TearDown() override { k7r_standin::newScene(); }
+
+    static MObject node(const char* name) {
+        for (MItDependencyNodes it; !it.isDone(); it.next()) {
+            if (MFnDependencyNode(it.item()).name() == name) return it.item();
+        }
+        ADD_FAILURE() << "no node " << name;
+        return MObject();
+    }
+    static MPlug plug(const char* nodeName, const char* attribute) {
+        MStatus status;
+        MPlug result = MFnDependencyNode(node(nodeName)).findPlug(attribute, &status);
+        EXPECT_EQ(status, MS::kSuccess) << nodeName << "." << attribute;
+        return result;
+    }
+    static std::vector<std::string> names(const MPlugArray& plugs) {
+        std::vector<std::string> out;
+        for (unsigned int i = 0; i < plugs.length(); ++i) out.push_back(plugs[i].name().asChar());
+        return out;
+    }
+};
+
+// Shortest unique suffix of the full path; the same whichever route reached
+// the node; instances get one name per path.
+TEST_F(SceneGraph, PartialPathNamesAreShortestUniqueSuffixes) {
+    load(R"({"type": "transform", "name": "a"},
+            {"type": "transform", "name": "b", "parent": "a"},
+            {"type": "transform", "name": "c", "parent": "a|b"},
+            {"type": "transform", "name": "d"},
+            {"type": "transform", "name": "b", "parent": "d"},
+            {"type": "transform", "name": "c", "parent": "d|b"},
+            {"type": "transform", "name": "e"},
+            {"type": "transform", "name": "f"},
+            {"type": "mesh", "name": "shape", "parents": ["e", "f"]},
+            {"type": "transform", "name": "lone", "parent": "e"})");
+    std::map<std::string, std::string> byFullPath;
+    for (MItDag it; !it.isDone(); it.next()) {
+        MDagPath path;
+        it.getPath(path);
+        byFullPath[path.fullPathName().asChar()] = path.partialPathName().asChar();
+    }
+    const std::map<std::string, std::string> expected = {
+        {"", ""},           {"|a", "a"},         {"|a|b", "a|b"},         {"|a|b|c", "a|b|c"},
+        {"|d", "d"},        {"|d|b", "d|b"},     {"|d|b|c", "d|b|c"},     {"|e", "e"},
+        {"|f", "f"},        {"|e|shape", "e|shape"}, {"|f|shape", "f|shape"}, {"|e|lone", "lone"}};
+    EXPECT_EQ(byFullPath, expected);
+
+    // Through child(), through the node iterator and through a connection-free
+    // attach, a node's name is its first path's.
+    MFnDagNode top(node("d"));
+    MFnDagNode viaChild(MFnDagNode(top.child(0)).child(0));
+    EXPECT_EQ(viaChild.partialPathName(), "d|b|c");
+    MFnDagNode instanced(node("shape"));
+    EXPECT_EQ(instanced.parentCount(), 2u);
+    EXPECT_EQ(instanced.partialPathName(), "e|shape");
+}
+
+// Reads convert among numbers; text and numbers never convert.
+TEST_F(SceneGraph, ValueConversions) {
+    load(R"({"type": "transform", "name": "t", "dynamic": [
+              {"long": "b", "type": "bool", "value": true},
+              {"long": "i", "type": "int", "value": -7},
+              {"long": "sh", "type": "short", "value": 300},
+              {"long": "f", "type": "float", "value": 0.1},
+              {"long": "d", "type": "double", "value": -2.75},
+              {"long": "e", "type": "enum", "fields": ["x", "y", "z"], "value": "z"},
+              {"long": "text", "type": "string", "value": "12"},
+              {"long": "m", "type": "message"}]})");
+    struct Row {
+        const char* attribute;
+        bool floatOk;
+        float asFloat;
+        bool intOk;
+        int asInt;
+        bool boolOk;
+        bool asBool;
+        bool textOk;
+    };
+    const Row rows[] = {
+        {"b", true, 1.0f, true, 1, true, true, false},
+        {"i", true, -7.0f, true, -7, true, true, false},
+        {"sh", true, 300.0f, true, 300, true, true, false},
+        {"f", true, 0.1f, true, 0, true, true, false},
+        {"d", true, -2.75f, true, -2, true, true, false},  // truncation toward zero
+        {"e", true, 2.0f, true, 2, true, true, false},
+        {"text", false, 9.0f, false, 9, false, false, true},  // refused: unchanged
+        {"m", false, 9.0f, false, 9, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.attribute);
+        MPlug p = plug("t", row.attribute);
+        float f = 9.0f;
+        int i = 9;
+        bool b = false;
+        MString text("unchanged");
+        EXPECT_EQ(p.getValue(f) == MS::kSuccess, row.floatOk);
+        EXPECT_EQ(f, row.asFloat);
+        EXPECT_EQ(p.getValue(i) == MS::kSuccess, row.intOk);
+        EXPECT_EQ(i, row.asInt);
+        EXPECT_EQ(p.getValue(b) == MS::kSuccess, row.boolOk);
+        EXPECT_EQ(b, row.asBool);
+        EXPECT_EQ(p.getValue(text) == MS::kSuccess, row.textOk);
+    }
+    // A float attribute keeps single precision.
+    double d = 0.0;
+    plug("t", "f").getValue(d);
+    EXPECT_EQ(d, double(0.1f));
+    // Writes are seen by later reads; a number does not go into text.
+    MPlug f = plug("t", "f");
+    EXPECT_EQ(f.setValue(0.0f), MS::kSuccess);
+    EXPECT_EQ(f.asFloat(), 0.0f);
+    EXPECT_NE(plug("t", "text").setValue(1.0f), MS::kSuccess);
+    EXPECT_EQ(plug("t", "text").asString(), "12");
+}
+
+// connectedTo replaces the array: sources first, each in connection order.
+TEST_F(SceneGraph, ConnectedToOrderAndElements) {
+    load(R"({"type": "transform", "name": "j1"}, {"type": "transform", "name": "j2"},
+            {"type": "transform", "name": "j3"},
+            {"type": "skinCluster", "name": "skin", "attributes": {"matrix[7]": null}},
+            {"type": "lambert", "name": "shader"},
+            {"type": "shadingEngine", "name": "sg"}, {"type": "shadingEngine", "name": "sg2"})",
+         R"("connections": [["j2.worldMatrix[0]", "skin.matrix[3]"],
+                            ["j1.worldMatrix[0]", "skin.matrix[0]"],
+                            ["shader.outColor", "sg2.surfaceShader"],
+                            ["j3.message", "shader.color"],
+                            ["shader.outColor", "sg.surfaceShader"]])");
+    MPlugArray plugs;
+    plugs.append(MPlug());
+    plug("shader", "outColor").connectedTo(plugs, false, true);
+    EXPECT_EQ(names(plugs), (std::vector<std::string>{"sg2.ss", "sg.ss"}));
+    EXPECT_TRUE(plug("shader", "color").connectedTo(plugs, true, false));
+    EXPECT_EQ(names(plugs), (std::vector<std::string>{"j3.msg"}));
+    EXPECT_FALSE(plug("shader", "c").connectedTo(plugs, false, true));
+    EXPECT_EQ(plugs.length(), 0u);
+
+    // Elements in logical order, whether connected or not.
+    MPlug matrix = plug("skin", "matrix");
+    ASSERT_EQ(matrix.numElements(), 3u);
+    std::vector<unsigned int> logical;
+    std::vector<size_t> sources;
+    for (unsigned int i = 0; i < matrix.numElements(); ++i) {
+        MPlug element = matrix.elementByPhysicalIndex(i);
+        logical.push_back(element.logicalIndex());
+        element.connectedTo(plugs, true, false);
+        sources.push_back(plugs.length());
+    }
+    EXPECT_EQ(logical, (std::vector<unsigned int>{0, 3, 7}));
+    EXPECT_EQ(sources, (std::vector<size_t>{1, 1, 0}));
+
+    // getConnections lists each connected plug once, in connection order.
+    MFnDependencyNode shader(node("shader"));
+    shader.getConnections(plugs);
+    EXPECT_EQ(names(plugs), (std::vector<std::string>{"shader.oc", "shader.c"}));
+}
+
+TEST_F(SceneGraph, JointReadsAndBindPose) {
+    load(R"({"type": "joint", "name": "root",
+             "attributes": {"translate": [150, 0, 0], "rotateY": {"rad": 0.5},
+                            "jointOrient": [0, 0, 0], "minRotXLimitEnable": true,
+                            "minRotXLimit": {"rad": -0.75}, "maxTransZLimitEnable": true,
+                            "maxTransZLimit": 10}},
+            {"type": "dagPose", "name": "pose",
+             "attributes": {"xformMatrix[1]": {"translate": [1, 2, 3], "rotate": {"rad": [0.25, 0, 0]},
+                                               "rotateOrder": "zyx", "scale": [2, 2, 2]}}})",
+         R"("connections": [["root.bindPose", "pose.worldMatrix[1]"]])");
+    MFnTransform transform(node("root"));
+    EXPECT_EQ(transform.translation(MSpace::kTransform), MVector(150, 0, 0));
+    double r[3];
+    MTransformationMatrix::RotationOrder order;
+    transform.getRotation(r, order);
+    EXPECT_EQ(r[1], 0.5);
+    EXPECT_EQ(order, MTransformationMatrix::kXYZ);
+    EXPECT_EQ(transform.rotateOrientation(MSpace::kTransform), MQuaternion());
+    EXPECT_TRUE(transform.isLimited(MFnTransform::kRotateMinX));
+    EXPECT_FALSE(transform.isLimited(MFnTransform::kRotateMaxX));
+    EXPECT_EQ(transform.limitValue(MFnTransform::kRotateMinX), -0.75);
+    EXPECT_EQ(transform.limitValue(MFnTransform::kTranslateMaxZ), 10.0);
+    MQuaternion orient(1, 1, 1, 1);
+    MFnIkJoint(node("root")).getOrientation(orient);
+    EXPECT_EQ(orient, MQuaternion());
+
+    // The pose element the bindPose connection names holds the matrix data.
+    MPlugArray destinations;
+    plug("root", "bindPose").connectedTo(destinations, false, true);
+    ASSERT_EQ(destinations.length(), 1u);
+    MFnDependencyNode pose(destinations[0].node());
+    MPlug xform(pose.object(), pose.attribute("xformMatrix"));
+    xform.selectAncestorLogicalIndex(destinations[0].logicalIndex());
+    MObject data;
+    ASSERT_EQ(xform.getValue(data), MS::kSuccess);
+    MTransformationMatrix matrix = MFnMatrixData(data).transformation();
+    double values[3];
+    EXPECT_EQ(matrix.translation(MSpace::kTransform), MVector(1, 2, 3));
+    matrix.getRotation(values, order);
+    EXPECT_EQ(values[0], 0.25);
+    EXPECT_EQ(order, MTransformationMatrix::kZYX);
+    matrix.getScale(values, MSpace::kTransform);
+    EXPECT_EQ(values[2], 2.0);
+}
+
+// Upstream from a plug: the root node first, then depth-first over sources.
+TEST_F(SceneGraph, DependencyGraphUpstreamOrder) {
+    load(R"({"type": "mesh", "name": "orig"}, {"type": "skinCluster", "name": "inner"},
+            {"type": "skinCluster", "name": "outer"}, {"type": "mesh", "name": "out"})",
+         R"("connections": [["orig.worldMesh[0]", "inner.input[0].inputGeometry"],
+                            ["inner.outputGeometry[0]", "outer.input[0].inputGeometry"],
+                            ["outer.outputGeometry[2]", "out.inMesh"]])");
+    MPlug inMesh = plug("out", "inMesh");
+    MStatus status;
+    MItDependencyGraph it(inMesh, MFn::kInvalid, MItDependencyGraph::kUpstream,
+                          MItDependencyGraph::kDepthFirst, MItDependencyGraph::kPlugLevel, &status);
+    ASSERT_EQ(status, MS::kSuccess);
+    it.disablePruningOnFilter();
+    std::vector<std::string> visited;
+    for (; !it.isDone(); it.next()) visited.push_back(MFnDependencyNode(it.thisNode()).name().asChar());
+    EXPECT_EQ(visited, (std::vector<std::string>{"out", "outer", "inner", "orig"}));
+
+    MFnSkinCluster skin;
+    EXPECT_EQ(skin.setObject(node("out")), MS::kInvalidParameter);
+    ASSERT_EQ(skin.setObject(node("outer")), MS::kSuccess);
+    EXPECT_EQ(skin.indexForOutputShape(node("out")), 2u);
+    EXPECT_NE(MFnSkinCluster(node("inner")).indexForOutputShape(node("out"), &status), 2u);
+    EXPECT_NE(status, MS::kSuccess);
+}
+
+// A new scene: the world, then the default cameras, none of them default nodes.
+TEST_F(SceneGraph, NewSceneWalk) {
+    k7r_standin::newScene();
+    std::vector<std::string> walk;
+    for (MItDag it(MItDag::kDepthFirst, MFn::kInvalid); !it.isDone(); it.next()) {
+        MFnDagNode dag(it.item());
+        walk.push_back(std::string(it.item().apiTypeStr()) + " " + dag.name().asChar() +
+                       (dag.isDefaultNode() ? " default" : ""));
+    }
+    EXPECT_EQ(walk, (std::vector<std::string>{
+                        "kWorld  default", "kTransform persp", "kCamera perspShape",
+                        "kTransform top", "kCamera topShape", "kTransform front",
+                        "kCamera frontShape", "kTransform side", "kCamera sideShape"}));
+}
+
+TEST_F(SceneGraph, FaultSwitchesByCallAndQualifier) {
+    load(R"({"type": "particle", "name": "p"}, {"type": "transform", "name": "t",
+             "dynamic": [{"long": "k", "type": "float", "value": 2}]})",
+         R"("faults": ["MItDag@kParticle", "MPlug::getValue@t.k"])");
+    MStatus status;
+    MItDag particles(MItDag::kDepthFirst, MFn::kParticle, &status);
+    EXPECT_EQ(status, MS::kFailure);
+    EXPECT_TRUE(particles.isDone());
+    MItDag all(MItDag::kDepthFirst, MFn::kInvalid, &status);
+    EXPECT_EQ(status, MS::kSuccess);
+    float value = 5.0f;
+    EXPECT_EQ(plug("t", "k").getValue(value), MS::kFailure);
+    EXPECT_EQ(value, 5.0f);
+    k7r_standin::setFault("MPlug::getValue@t.k", false);
+    EXPECT_EQ(plug("t", "k").getValue(value), MS::kSuccess);
+    EXPECT_EQ(value, 2.0f);
+}
+
+// Static attributes first, then dynamic ones; compound children follow their
+// parent and share its class.
+TEST_F(SceneGraph, AttributeOrderAndClass) {
+    load(R"({"type": "transform", "name": "t", "dynamic": [
+              {"long": "zeta", "short": "z", "type": "int"},
+              {"long": "myColor", "short": "mc", "type": "float3"},
+              {"long": "alpha", "type": "string"}]})");
+    MFnDependencyNode fn(node("t"));
+    std::vector<std::string> dynamic;
+    for (unsigned int i = 0; i < fn.attributeCount(); ++i) {
+        MObject attribute = fn.attribute(i);
+        if (fn.attributeClass(attribute) == MFnDependencyNode::kLocalDynamicAttr) {
+            dynamic.push_back(fn.findPlug(attribute).partialName().asChar());
+        } else {
+            EXPECT_TRUE(dynamic.empty()) << "static attribute after a dynamic one";
+        }
+    }
+    EXPECT_EQ(dynamic, (std::vector<std::string>{"z", "mc", "mcR", "mcG", "mcB", "alpha"}));
+}
+
+} // namespace

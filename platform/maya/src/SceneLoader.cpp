@@ -247,6 +247,9 @@ void SceneLoader::loadConnections(const SceneJson& list, const std::string& path
             if (!keyIsResolved(keys[side])) {
                 fail(sidePath, "an element index is missing on the way to this plug");
             }
+            if (keys[side].leaf()->array && keys[side].steps.back().index < 0) {
+                fail(sidePath, "connect an element of the array: " + keys[side].leaf()->longName + "[i]");
+            }
         }
         if (ends[0] == ends[1] && keys[0] == keys[1]) fail(at, "a plug cannot feed itself");
         if (!scene_->connect(*ends[0], keys[0], *ends[1], keys[1])) {

@@ -1,0 +1,151 @@
+// Scene files: the documented example loads; malformed files are refused
+// with "<file>: <JSON path>: <what>" and leave a new scene.
+#include <maya/MFnDagNode.h>
+#include <maya/MFnDependencyNode.h>
+#include <maya/MGlobal.h>
+#include <maya/MItDependencyNodes.h>
+#include <maya/MSelectionList.h>
+
+#include <k7r_standin/StandIn.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SceneFile : public ::testing::Test {
+protected:
+    void TearDown() override { k7r_standin::newScene(); }
+
+    static std::vector<std::string> nodeNames() {
+        std::vector<std::string> names;
+        for (MItDependencyNodes it; !it.isDone(); it.next()) {
+            names.push_back(MFnDependencyNode(it.item()).name().asChar());
+        }
+        return names;
+    }
+};
+
+std::string documentedExample() {
+    std::ifstream file(std::string(K7R_SOURCE_DIR) + "/platform/maya/SCENE_FORMAT.md");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string doc = text.str();
+    size_t section = doc.find("## A complete example");
+    size_t start = doc.find("```json\n", section);
+    size_t end = doc.find("```", start + 8);
+    if (section == std::string::npos || start == std::string::npos || end == std::string::npos) {
+        return std::string();
+    }
+    return doc.substr(start + 8, end - start - 8);
+}
+
+TEST_F(SceneFile, DocumentedExampleLoads) {
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(documentedExample(), "example.json", error)) << error;
+    EXPECT_EQ(nodeNames(), (std::vector<std::string>{"persp", "perspShape", "top", "topShape",
+                                                     "front", "frontShape", "side", "sideShape",
+                                                     "shoulder", "elbow", "bindPose1", "pCube1",
+                                                     "pCubeShape1", "pointLightShape1"}));
+    MSelectionList selection;
+    ASSERT_EQ(MGlobal::getActiveSelectionList(selection), MS::kSuccess);
+    ASSERT_EQ(selection.length(), 1u);
+    MObject selected;
+    selection.getDependNode(0, selected);
+    EXPECT_EQ(MFnDagNode(selected).partialPathName(), "elbow");
+}
+
+TEST_F(SceneFile, MalformedFilesAreRefused) {
+    struct Row {
+        const char* json;
+        const char* error;
+    };
+    const Row rows[] = {
+        {R"([])", "t.json: $: expected an object"},
+        {R"({"nodes": []})", "t.json: $: missing \"format\""},
+        {R"({"format": 2})", "t.json: $.format: only format 1 is known"},
+        {R"({"format": 1, "colour": 1})", "t.json: $.colour: unknown key"},
+        {R"({"format": 1, "linearUnit": "furlong"})",
+         "t.json: $.linearUnit: expected mm, cm, m, km, in, ft, yd or mi"},
+        {R"({"format": 1, "nodes": [{"type": "teapot", "name": "t"}]})",
+         "t.json: $.nodes[0].type: unknown node type \"teapot\""},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "a b"}]})",
+         "t.json: $.nodes[0].name: \"a b\" is not a name (letters, digits, _ and : only)"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "persp"}]})",
+         "t.json: $.nodes[0].name: the name \"persp\" is taken"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "t", "parent": "nowhere"}]})",
+         "t.json: $.nodes[0].parent: no node \"nowhere\""},
+        {R"({"format": 1, "nodes": [{"type": "lambert", "name": "l", "parent": "persp"}]})",
+         "t.json: $.nodes[0]: only DAG nodes have parents"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "t",
+              "attributes": {"translateX": "far"}}]})",
+         "t.json: $.nodes[0].attributes.translateX: expected a number"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "t",
+              "attributes": {"visibility": 0}}]})",
+         "t.json: $.nodes[0].attributes.visibility: expected true or false"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "t",
+              "attributes": {"translate": [1, 2]}}]})",
+         "t.json: $.nodes[0].attributes.translate: expected 3 values"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "t",
+              "attributes": {"colour": 1}}]})",
+         "t.json: $.nodes[0].attributes.colour: t has no attribute \"colour\""},
+        {R"({"format": 1, "nodes": [{"type": "skinCluster", "name": "s",
+              "attributes": {"matrix": null}}]})",
+         "t.json: $.nodes[0].attributes.matrix: null only makes an array element exist"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "t",
+              "dynamic": [{"long": "tx", "type": "float"}]}]})",
+         "t.json: $.nodes[0].dynamic[0]: the name tx or one of its names is taken on this node"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "t",
+              "dynamic": [{"long": "k", "type": "quaternion"}]}]})",
+         "t.json: $.nodes[0].dynamic[0].type: unknown attribute type \"quaternion\""},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "t", "data": {}}]})",
+         "t.json: $.nodes[0].data: a transform node takes no data block"},
+        {R"({"format": 1, "connections": [["persp.translateX", "top.translateX"],
+                                           ["side.translateX", "top.tx"]]})",
+         "t.json: $.connections[1][1]: this plug has a source already"},
+        {R"({"format": 1, "connections": [["persp.worldMatrix", "top.translateX"]]})",
+         "t.json: $.connections[0][0]: connect an element of the array: worldMatrix[i]"},
+        {R"({"format": 1, "nodes": [{"type": "layeredTexture", "name": "l"}],
+             "connections": [["persp.message", "l.inputs.color"]]})",
+         "t.json: $.connections[0][1]: an element index is missing on the way to this plug"},
+        {R"({"format": 1, "connections": [["persp", "top.translateX"]]})",
+         "t.json: $.connections[0][0]: expected node.attribute"},
+        {R"({"format": 1, "selection": ["Shape"]})", "t.json: $.selection[0]: no node \"Shape\""},
+        {R"({"format": 1, "faults": ["MFnMesh::explode"]})",
+         "t.json: $.faults[0]: unknown host call \"MFnMesh::explode\""},
+    };
+    for (const Row& row : rows) {
+        std::string error;
+        EXPECT_FALSE(k7r_standin::loadSceneText(row.json, "t.json", error)) << row.json;
+        EXPECT_EQ(error, row.error);
+    }
+}
+
+TEST_F(SceneFile, RefusedFileLeavesANewScene) {
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(
+        R"({"format": 1, "newScene": false, "nodes": [{"type": "transform", "name": "a"}],
+            "faults": ["MItDag"]})",
+        "good.json", error));
+    EXPECT_EQ(nodeNames(), std::vector<std::string>{"a"});
+    EXPECT_TRUE(k7r_standin::hasFault("MItDag"));
+
+    EXPECT_FALSE(k7r_standin::loadSceneText(R"({"format": 1, "nodes": [{"name": "b"}]})",
+                                            "bad.json", error));
+    EXPECT_EQ(error, "bad.json: $.nodes[0]: missing \"type\"");
+    EXPECT_EQ(nodeNames(), (std::vector<std::string>{"persp", "perspShape", "top", "topShape",
+                                                     "front", "frontShape", "side",
+                                                     "sideShape"}));
+    EXPECT_FALSE(k7r_standin::hasFault("MItDag"));
+
+    EXPECT_FALSE(k7r_standin::loadSceneText("{\"format\": 1,", "cut.json", error));
+    EXPECT_EQ(error.rfind("cut.json: $: parse error", 0), 0u) << error;
+    EXPECT_FALSE(k7r_standin::loadSceneFile("/nonexistent/scene.json", error));
+    EXPECT_EQ(error, "/nonexistent/scene.json: $: cannot be read: No such file or directory");
+}
+
+} // namespace

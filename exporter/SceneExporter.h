@@ -65,7 +65,7 @@ private:
     static void writeIndent(std::ostream& out, std::uint32_t depth);
     static void writeLimitAttribute(MFnTransform::LimitType limit, MFnTransform& transform,
                                     bool toDegrees, const char* name, std::ostream& out);
-    void writeLevelOfDetail(MFnTransform& node, std::ostream& out) const;
+    void writeLodDistance(MFnTransform& node, std::ostream& out) const;
 
     // The element writers of the shape, light, camera and emitter kinds. Each
     // writes its opening text and attributes and leaves the start tag open.

@@ -1,0 +1,125 @@
+// SceneExporter: construction, the walk from the world, the selection closure
+// and the node identifiers.
+#include "exporter/SceneExporter.h"
+
+#include <maya/MDagPath.h>
+#include <maya/MDistance.h>
+#include <maya/MFn.h>
+#include <maya/MFnDagNode.h>
+#include <maya/MGlobal.h>
+#include <maya/MItDag.h>
+#include <maya/MObject.h>
+#include <maya/MString.h>
+
+#include <cstring>
+
+SceneExporter::SceneExporter(bool lights, bool cameras, bool defaultcameras,
+                             bool particlesystems, bool shapes, bool skinWeights,
+                             bool nurbscurves, bool ik, bool selection, bool verbose)
+    : lights(lights),
+      cameras(cameras),
+      defaultCameras(defaultcameras),
+      particleSystems(particlesystems),
+      shapes(shapes),
+      skinWeights(skinWeights),
+      nurbsCurves(nurbscurves),
+      ik(ik),
+      selection(selection),
+      verbose(verbose),
+      selectionList(),
+      unitScale(1.0 / MDistance::uiToInternal(1.0)),
+      nodeCounter(0)
+{
+}
+
+SceneExporter::~SceneExporter() = default;
+
+MStatus SceneExporter::writeScene(IdMap& fileIdMap, IdMap& shapeIdMap, IdMap& materialIdMap,
+                                  IdMap& dynamicIdMap, NodeMap& nodeMap, std::ostream& buffer)
+{
+    MStatus status;
+    MItDag dag(MItDag::kDepthFirst, MFn::kInvalid, &status);
+    if (status != MS::kSuccess)
+        return MS::kFailure;
+
+    buffer << "  <Scene>\n";
+    if (selection) {
+        MSelectionList active;
+#if MAYA_API_VERSION >= 201200
+        MGlobal::getActiveSelectionList(active, false);
+#else
+        MGlobal::getActiveSelectionList(active);
+#endif
+        for (unsigned i = 0; i < active.length(); ++i) {
+            MObject node;
+            active.getDependNode(i, node);
+            addWithParents(node);
+        }
+    }
+    if (!dag.isDone()) {
+        // The first item of an unfiltered walk is the world; only its
+        // transform children start elements.
+        MObject root = dag.item();
+        MFnDagNode world(root);
+        for (unsigned i = 0; i < world.childCount(); ++i) {
+            MObject child = world.child(i);
+            if (!child.hasFn(MFn::kTransform))
+                continue;
+            MFnTransform transform(child);
+            writeNode(fileIdMap, transform, shapeIdMap, materialIdMap, dynamicIdMap, nodeMap,
+                      buffer, 0);
+        }
+    }
+    buffer << "  </Scene>\n";
+    return MS::kSuccess;
+}
+
+// Selecting a node admits it and all its ancestors (every parent of an
+// instance), so the walk from the world can reach it; its descendants stay out.
+void SceneExporter::addWithParents(const MObject& node)
+{
+    if (!node.hasFn(MFn::kDagNode))
+        return;
+    MObject object = node;
+    MFnDagNode dagNode(object);
+    MDagPath path;
+    dagNode.getPath(path);
+    selectionList.add(path, MObject::kNullObj, false);
+    for (unsigned i = 0; i < dagNode.parentCount(); ++i) {
+        MObject parent = dagNode.parent(i);
+        addWithParents(parent);
+    }
+}
+
+void SceneExporter::writeIndent(std::ostream& out, std::uint32_t depth)
+{
+    for (std::uint32_t i = 0; i < depth + 2; ++i)
+        out << "  ";
+}
+
+// Identifiers follow the order of the start tags: parents before children.
+void SceneExporter::writeNodeId(MFnDagNode& transform, NodeMap& nodeMap,
+                                std::ostream& out)
+{
+    ++nodeCounter;
+    const std::string key = transform.partialPathName().asChar();
+    auto found = nodeMap.find(key);
+    if (found != nodeMap.end()) {
+        found->second.nodeId = nodeCounter;
+    } else {
+        NodeRecord record;
+        record.nodeId = nodeCounter;
+        nodeMap.emplace(key, record);
+    }
+    out << " nodeId=\"" << nodeCounter << '"';
+}
+
+bool isDefaultCameraName(const char* name)
+{
+    static const char* const names[] = {"persp", "top", "side", "front"};
+    for (const char* candidate : names) {
+        if (std::strcmp(name, candidate) == 0)
+            return true;
+    }
+    return false;
+}

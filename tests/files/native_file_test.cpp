@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -130,6 +131,18 @@ TEST_F(NativeFileTest, ShortReadsSetEofAndTheNextReadClearsIt)
     EXPECT_TRUE(file.beginAsyncRead(buffer, 8));
     EXPECT_TRUE(file.finishAsyncRead(&count));
     EXPECT_EQ(count, 5);
+}
+
+TEST_F(NativeFileTest, SizeOfFourGibibytesAndMoreWrapsToThirtyTwoBits)
+{
+    // A sparse file: no disk space is used.
+    dir.write("big.bin", "");
+    std::filesystem::resize_file(dir.host("big.bin"), (uint64_t(1) << 32) + 5);
+    NativeFile file;
+    ASSERT_TRUE(file.open(dir.windows("big.bin").c_str(), Read));
+    EXPECT_EQ(file.getSize(), 5);
+    std::filesystem::resize_file(dir.host("big.bin"), (uint64_t(1) << 32) - 2);
+    EXPECT_EQ(file.getSize(), -2);
 }
 
 TEST_F(NativeFileTest, ClosedFileAnswers)

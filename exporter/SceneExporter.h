@@ -56,7 +56,16 @@ private:
     void writeNode(IdMap& fileIdMap, MFnTransform& transform, IdMap& shapeIdMap,
                    IdMap& materialIdMap, IdMap& dynamicIdMap, NodeMap& nodeMap,
                    std::ostream& out, std::uint32_t depth);
+    // The element a transform becomes, and what its children decide.
+    enum class SceneElementKind { TransformGroup, MeshShape, CurveShape, Light, Camera, Dynamic };
+    struct ChildScan;
     bool isFilteredOut(MFnTransform& transform) const;
+    bool scanChildren(MFnTransform& transform, ChildScan& scan) const;
+    bool scanChild(MObject& child, unsigned index, const char* transformName,
+                   ChildScan& scan) const;
+    void writeKindElement(MFnTransform& transform, const ChildScan& scan, IdMap& fileIdMap,
+                          IdMap& shapeIdMap, IdMap& materialIdMap, IdMap& dynamicIdMap,
+                          NodeMap& nodeMap, std::ostream& out);
     void writeTransformGroup(MFnTransform& transform, NodeMap& nodeMap, std::ostream& out);
     void writeJointLimits(MFnTransform& transform, std::ostream& out) const;
     void writeElementMasks(MFnTransform& transform, std::ostream& out) const;

@@ -16,36 +16,14 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-enum class SceneElementKind { TransformGroup, MeshShape, CurveShape, Light, Camera, Dynamic };
-
-// What the children of a transform decide: the element kind and its child,
-// the child transforms to nest, or that the whole subtree is left out.
-struct ChildScan {
+// The element kind and its child, and the child transforms to nest.
+struct SceneExporter::ChildScan {
     SceneElementKind kind = SceneElementKind::TransformGroup;
     unsigned kindChild = 0;
     std::vector<unsigned> transforms;
-    bool skip = false;
 };
 
-const char* closingTag(SceneElementKind kind)
-{
-    switch (kind) {
-    case SceneElementKind::MeshShape:
-    case SceneElementKind::CurveShape:
-        return "</Shape>\n";
-    case SceneElementKind::Light:
-        return "</Light>\n";
-    case SceneElementKind::Camera:
-        return "</Camera>\n";
-    case SceneElementKind::Dynamic:
-        return "</Dynamic>\n";
-    case SceneElementKind::TransformGroup:
-        break;
-    }
-    return "</TransformGroup>\n";
-}
+namespace {
 
 bool isCompassName(const char* name)
 {
@@ -59,6 +37,55 @@ bool isManipulatorName(const char* name)
 }
 
 } // namespace
+
+void SceneExporter::writeNode(IdMap& fileIdMap, MFnTransform& transform, IdMap& shapeIdMap,
+                              IdMap& materialIdMap, IdMap& dynamicIdMap, NodeMap& nodeMap,
+                              std::ostream& out, std::uint32_t depth)
+{
+    ChildScan scan;
+    if (isFilteredOut(transform) || !scanChildren(transform, scan))
+        return;
+
+    writeIndent(out, depth);
+    if (scan.kind == SceneElementKind::TransformGroup)
+        writeTransformGroup(transform, nodeMap, out);
+    else
+        writeKindElement(transform, scan, fileIdMap, shapeIdMap, materialIdMap, dynamicIdMap,
+                         nodeMap, out);
+    writeElementMasks(transform, out);
+    writeNodeId(transform, nodeMap, out);
+
+    if (scan.transforms.empty()) {
+        out << "/>\n";
+        return;
+    }
+    out << ">\n";
+    for (unsigned index : scan.transforms) {
+        MObject child = transform.child(index);
+        MFnTransform childTransform(child);
+        writeNode(fileIdMap, childTransform, shapeIdMap, materialIdMap, dynamicIdMap, nodeMap,
+                  out, depth + 1);
+    }
+    writeIndent(out, depth);
+    switch (scan.kind) {
+    case SceneElementKind::TransformGroup:
+        out << "</TransformGroup>\n";
+        break;
+    case SceneElementKind::MeshShape:
+    case SceneElementKind::CurveShape:
+        out << "</Shape>\n";
+        break;
+    case SceneElementKind::Light:
+        out << "</Light>\n";
+        break;
+    case SceneElementKind::Camera:
+        out << "</Camera>\n";
+        break;
+    case SceneElementKind::Dynamic:
+        out << "</Dynamic>\n";
+        break;
+    }
+}
 
 // The first filter that applies leaves out the transform and everything below it.
 bool SceneExporter::isFilteredOut(MFnTransform& transform) const
@@ -79,13 +106,24 @@ bool SceneExporter::isFilteredOut(MFnTransform& transform) const
         || transform.isDefaultNode();
 }
 
-namespace {
+// False when a child leaves the whole subtree out; one such child outweighs
+// every other.
+bool SceneExporter::scanChildren(MFnTransform& transform, ChildScan& scan) const
+{
+    const MString name = transform.name();
+    for (unsigned i = 0; i < transform.childCount(); ++i) {
+        MObject child = transform.child(i);
+        if (!scanChild(child, i, name.asChar(), scan))
+            return false;
+    }
+    return true;
+}
 
-// Classifies one child; returns false when the child leaves the subtree out.
-// A later matching child replaces the kind an earlier one chose.
-bool scanChild(MObject& child, unsigned index, const char* transformName, bool shapes,
-               bool nurbsCurves, bool lights, bool cameras, bool defaultCameras,
-               ChildScan& scan)
+// Classifies one child; a later matching child replaces the kind an earlier
+// one chose. Emitters are tested before transforms, so an emitter is never
+// nested as a child transform.
+bool SceneExporter::scanChild(MObject& child, unsigned index, const char* transformName,
+                              ChildScan& scan) const
 {
     auto choose = [&](SceneElementKind kind) {
         scan.kind = kind;
@@ -118,74 +156,41 @@ bool scanChild(MObject& child, unsigned index, const char* transformName, bool s
     return true;
 }
 
-} // namespace
-
-void SceneExporter::writeNode(IdMap& fileIdMap, MFnTransform& transform, IdMap& shapeIdMap,
-                              IdMap& materialIdMap, IdMap& dynamicIdMap, NodeMap& nodeMap,
-                              std::ostream& out, std::uint32_t depth)
+// Hands the element to the writer of its kind, attached to the chosen child.
+void SceneExporter::writeKindElement(MFnTransform& transform, const ChildScan& scan,
+                                     IdMap& fileIdMap, IdMap& shapeIdMap, IdMap& materialIdMap,
+                                     IdMap& dynamicIdMap, NodeMap& nodeMap, std::ostream& out)
 {
-    if (isFilteredOut(transform))
-        return;
-    const MString name = transform.name();
-    ChildScan scan;
-    for (unsigned i = 0; i < transform.childCount(); ++i) {
-        MObject child = transform.child(i);
-        if (!scanChild(child, i, name.asChar(), shapes, nurbsCurves, lights, cameras,
-                       defaultCameras, scan))
-            return;
+    MObject child = transform.child(scan.kindChild);
+    switch (scan.kind) {
+    case SceneElementKind::MeshShape: {
+        MFnMesh mesh(child);
+        writeMeshShape(transform, mesh, shapeIdMap, materialIdMap, nodeMap, out);
+        break;
     }
-
-    writeIndent(out, depth);
-    if (scan.kind == SceneElementKind::TransformGroup) {
-        writeTransformGroup(transform, nodeMap, out);
-    } else {
-        MObject child = transform.child(scan.kindChild);
-        switch (scan.kind) {
-        case SceneElementKind::MeshShape: {
-            MFnMesh mesh(child);
-            writeMeshShape(transform, mesh, shapeIdMap, materialIdMap, nodeMap, out);
-            break;
-        }
-        case SceneElementKind::CurveShape: {
-            MFnNurbsCurve curve(child);
-            writeCurveShape(transform, curve, shapeIdMap, nodeMap, out);
-            break;
-        }
-        case SceneElementKind::Light: {
-            MFnLight light(child);
-            writeLight(transform, fileIdMap, light, nodeMap, out);
-            break;
-        }
-        case SceneElementKind::Camera: {
-            MFnCamera camera(child);
-            writeCamera(transform, camera, nodeMap, out);
-            break;
-        }
-        case SceneElementKind::Dynamic: {
-            MFnTransform emitter(child);
-            writeDynamic(emitter, dynamicIdMap, nodeMap, out);
-            break;
-        }
-        case SceneElementKind::TransformGroup:
-            break;
-        }
+    case SceneElementKind::CurveShape: {
+        MFnNurbsCurve curve(child);
+        writeCurveShape(transform, curve, shapeIdMap, nodeMap, out);
+        break;
     }
-    writeElementMasks(transform, out);
-    writeNodeId(transform, nodeMap, out);
-
-    if (scan.transforms.empty()) {
-        out << "/>\n";
-        return;
+    case SceneElementKind::Light: {
+        MFnLight light(child);
+        writeLight(transform, fileIdMap, light, nodeMap, out);
+        break;
     }
-    out << ">\n";
-    for (unsigned index : scan.transforms) {
-        MObject child = transform.child(index);
-        MFnTransform childTransform(child);
-        writeNode(fileIdMap, childTransform, shapeIdMap, materialIdMap, dynamicIdMap, nodeMap,
-                  out, depth + 1);
+    case SceneElementKind::Camera: {
+        MFnCamera camera(child);
+        writeCamera(transform, camera, nodeMap, out);
+        break;
     }
-    writeIndent(out, depth);
-    out << closingTag(scan.kind);
+    case SceneElementKind::Dynamic: {
+        MFnTransform emitter(child);
+        writeDynamic(emitter, dynamicIdMap, nodeMap, out);
+        break;
+    }
+    case SceneElementKind::TransformGroup:
+        break;
+    }
 }
 
 void SceneExporter::writeTransformGroup(MFnTransform& transform, NodeMap& nodeMap,
@@ -209,18 +214,26 @@ void SceneExporter::writeTransformGroup(MFnTransform& transform, NodeMap& nodeMa
 // its internal unit (no unit scale).
 void SceneExporter::writeJointLimits(MFnTransform& transform, std::ostream& out) const
 {
-    writeLimitAttribute(MFnTransform::kRotateMinX, transform, true, "rotMinX", out);
-    writeLimitAttribute(MFnTransform::kRotateMinY, transform, true, "rotMinY", out);
-    writeLimitAttribute(MFnTransform::kRotateMinZ, transform, true, "rotMinZ", out);
-    writeLimitAttribute(MFnTransform::kRotateMaxX, transform, true, "rotMaxX", out);
-    writeLimitAttribute(MFnTransform::kRotateMaxY, transform, true, "rotMaxY", out);
-    writeLimitAttribute(MFnTransform::kRotateMaxZ, transform, true, "rotMaxZ", out);
-    writeLimitAttribute(MFnTransform::kTranslateMinX, transform, false, "transMinX", out);
-    writeLimitAttribute(MFnTransform::kTranslateMinY, transform, false, "transMinY", out);
-    writeLimitAttribute(MFnTransform::kTranslateMinZ, transform, false, "transMinZ", out);
-    writeLimitAttribute(MFnTransform::kTranslateMaxX, transform, false, "transMaxX", out);
-    writeLimitAttribute(MFnTransform::kTranslateMaxY, transform, false, "transMaxY", out);
-    writeLimitAttribute(MFnTransform::kTranslateMaxZ, transform, false, "transMaxZ", out);
+    static const struct {
+        MFnTransform::LimitType limit;
+        bool toDegrees;
+        const char* name;
+    } limits[] = {
+        {MFnTransform::kRotateMinX, true, "rotMinX"},
+        {MFnTransform::kRotateMinY, true, "rotMinY"},
+        {MFnTransform::kRotateMinZ, true, "rotMinZ"},
+        {MFnTransform::kRotateMaxX, true, "rotMaxX"},
+        {MFnTransform::kRotateMaxY, true, "rotMaxY"},
+        {MFnTransform::kRotateMaxZ, true, "rotMaxZ"},
+        {MFnTransform::kTranslateMinX, false, "transMinX"},
+        {MFnTransform::kTranslateMinY, false, "transMinY"},
+        {MFnTransform::kTranslateMinZ, false, "transMinZ"},
+        {MFnTransform::kTranslateMaxX, false, "transMaxX"},
+        {MFnTransform::kTranslateMaxY, false, "transMaxY"},
+        {MFnTransform::kTranslateMaxZ, false, "transMaxZ"},
+    };
+    for (const auto& entry : limits)
+        writeLimitAttribute(entry.limit, transform, entry.toDegrees, entry.name, out);
 }
 
 void SceneExporter::writeLimitAttribute(MFnTransform::LimitType limit, MFnTransform& transform,

@@ -48,10 +48,6 @@ public:
     void writeTransformAttributes(MFnTransform& node, NodeMap& nodeMap, std::ostream& out,
                                   bool writeVisibility, bool writeLevelOfDetail) const;
 
-    // One user length unit in the host's internal unit, inverted: lengths the
-    // host gives are multiplied by it.
-    double getUnitScale() const { return unitScale; }
-
 private:
     void writeNode(IdMap& fileIdMap, MFnTransform& transform, IdMap& shapeIdMap,
                    IdMap& materialIdMap, IdMap& dynamicIdMap, NodeMap& nodeMap,
@@ -101,6 +97,8 @@ private:
     bool verbose;  // held for the command; the Scene pass does not consult it
     // With `selection`: the paths of the selected nodes and of all their ancestors.
     MSelectionList selectionList;
+    // 1 / (one user length unit in the host's internal unit): lengths the
+    // host gives are multiplied by it.
     double unitScale;
     // The last node identifier handed out.
     std::uint32_t nodeCounter;

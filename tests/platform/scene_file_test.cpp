@@ -114,6 +114,23 @@ TEST_F(SceneFile, MalformedFilesAreRefused) {
          "t.json: $.connections[0][1]: an element index is missing on the way to this plug"},
         {R"({"format": 1, "connections": [["persp", "top.translateX"]]})",
          "t.json: $.connections[0][0]: expected node.attribute"},
+        {R"({"format": 1, "nodes": [{"type": "mesh", "name": "m",
+              "data": {"points": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [[0, 1, 3]]}}]})",
+         "t.json: $.nodes[0].data.faces[0][2]: index out of range"},
+        {R"({"format": 1, "nodes": [{"type": "mesh", "name": "m",
+              "data": {"points": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [[0, 1, 2]],
+                       "normals": [[0, 0, 1]], "faceNormals": [[0, 0]]}}]})",
+         "t.json: $.nodes[0].data.faceNormals[0]: expected 3 corners, as in faces"},
+        {R"({"format": 1, "nodes": [{"type": "mesh", "name": "m",
+              "data": {"points": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [[0, 1, 2]],
+                       "shadingGroups": ["persp"]}}]})",
+         "t.json: $.nodes[0].data.shadingGroups[0]: not a shadingEngine"},
+        {R"({"format": 1, "nodes": [{"type": "animCurveTL", "name": "c",
+              "data": {"keys": [{"time": 2, "value": 0}, {"time": 1, "value": 1}]}}]})",
+         "t.json: $.nodes[0].data.keys[1].time: keys must come in ascending time"},
+        {R"({"format": 1, "nodes": [{"type": "clip", "name": "c",
+              "data": {"members": [{"curve": "persp", "plug": "persp.tx"}]}}]})",
+         "t.json: $.nodes[0].data.members[0].curve: not an anim curve"},
         {R"({"format": 1, "selection": ["Shape"]})", "t.json: $.selection[0]: no node \"Shape\""},
         {R"({"format": 1, "faults": ["MFnMesh::explode"]})",
          "t.json: $.faults[0]: unknown host call \"MFnMesh::explode\""},
@@ -123,6 +140,34 @@ TEST_F(SceneFile, MalformedFilesAreRefused) {
         EXPECT_FALSE(k7r_standin::loadSceneText(row.json, "t.json", error)) << row.json;
         EXPECT_EQ(error, row.error);
     }
+}
+
+// Every data block of the format, with references to nodes defined later.
+TEST_F(SceneFile, DataBlocksLoad) {
+    std::string error;
+    EXPECT_TRUE(k7r_standin::loadSceneText(R"({"format": 1, "nodes": [
+        {"type": "transform", "name": "pCube1"},
+        {"type": "mesh", "name": "pCubeShape1", "parent": "pCube1", "data": {
+            "points": [[-1,-1,1], [1,-1,1], [1,1,1], [-1,1,1]], "faces": [[0, 1, 2, 3]],
+            "normals": [[0, 0, 1]], "faceNormals": [[0, 0, 0, 0]],
+            "uvSets": [{"name": "map1", "uvs": [[0,0], [1,0], [1,1], [0,1]], "faces": [[0, 1, 2, 3]]}],
+            "colorSets": [{"name": "colorSet1", "colors": [[1,0,0,1]], "faces": [[0, 0, -1, 0]]}],
+            "currentColorSet": "colorSet1", "shadingGroups": ["initialShadingGroup", "blinn1SG"],
+            "faceShadingGroups": [1],
+            "deformedPoints": [[-1,-1,2], [1,-1,2], [1,1,2], [-1,1,2]]}},
+        {"type": "nurbsCurve", "name": "curve", "parent": "pCube1",
+         "data": {"degree": 3, "cvs": [[0,0,0], [1,2,0], [3,2,0], [4,0,0]]}},
+        {"type": "skinCluster", "name": "skin", "data": {"weights": [[1, 0], [0.5, 0.5]]}},
+        {"type": "animCurveTA", "name": "pCube1_rotateY", "data": {"timeUnit": "ntsc",
+            "keys": [{"time": 1, "value": 0, "inTangent": "linear", "outTangent": "linear"},
+                     {"time": 24, "value": {"rad": 1.5}, "outTangent": "step"}]}},
+        {"type": "clip", "name": "walk", "data": {"timeUnit": "film", "sourceStart": 1,
+            "sourceDuration": 23, "members": [{"curve": "pCube1_rotateY", "plug": "pCube1.ry"}]}},
+        {"type": "character", "name": "hero", "data": {"sourceClips": ["walk"]}},
+        {"type": "shadingEngine", "name": "initialShadingGroup", "defaultNode": true},
+        {"type": "shadingEngine", "name": "blinn1SG"}]})",
+                                           "blocks.json", error))
+        << error;
 }
 
 TEST_F(SceneFile, RefusedFileLeavesANewScene) {

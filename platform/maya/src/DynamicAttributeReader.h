@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AttributeDef.h"
-#include "SceneLoader.h"
+#include "SceneFileError.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // value's JSON path. Internal to the stand-in.
 #pragma once
 
-#include "SceneLoader.h"
+#include "SceneFileError.h"
 
 #include <initializer_list>
 #include <string>

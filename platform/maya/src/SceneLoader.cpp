@@ -13,9 +13,6 @@ namespace {
 
 const char* const kUnits[] = {"mm", "cm", "m", "km", "in", "ft", "yd", "mi"};
 
-const char* const kTypesWithData[] = {"mesh",        "nurbsCurve",  "skinCluster", "animCurveTL",
-                                      "animCurveTA", "animCurveTU", "clip",        "character"};
-
 bool isAncestor(const Node& candidate, const Node& node) {
     for (const Node* parent : node.parents) {
         if (parent == &candidate || isAncestor(candidate, *parent)) return true;
@@ -90,6 +87,7 @@ std::unique_ptr<Scene> SceneLoader::load(const SceneJson& document) {
             loadNode(document["nodes"][i], element("$.nodes", i));
         }
     }
+    loadDataBlocks();
     if (document.contains("connections")) loadConnections(document["connections"], "$.connections");
     if (document.contains("selection")) loadSelection(document["selection"], "$.selection");
     if (document.contains("faults")) loadFaults(document["faults"], "$.faults");
@@ -220,14 +218,28 @@ void SceneLoader::loadAttributes(Node& node, const SceneJson& values, const std:
 }
 
 void SceneLoader::loadData(Node& node, const SceneJson& data, const std::string& path) {
-    if (std::find(std::begin(kTypesWithData), std::end(kTypesWithData), node.type->name) ==
-        std::end(kTypesWithData)) {
-        fail(path, "a " + node.type->name + " node takes no data block");
+    if (!takesDataBlock(*node.type)) fail(path, "a " + node.type->name + " node takes no data block");
+    pendingData_.push_back({&node, &data, path});
+}
+
+// Data blocks name other nodes, which may come later in the file.
+void SceneLoader::loadDataBlocks() {
+    for (const PendingData& pending : pendingData_) {
+        pending.node->data = readDataBlock(*pending.node, *pending.data, pending.path, *this);
     }
-    requireObject(data, path);
-    auto block = std::make_shared<JsonData>();
-    block->json = data;
-    node.data = block;
+}
+
+Node& SceneLoader::referencedNode(const std::string& reference, const std::string& path) {
+    return resolveNode(reference, path);
+}
+
+Node& SceneLoader::referencedPlug(const std::string& text, const std::string& path, PlugKey& key) {
+    size_t dot = text.find('.');
+    if (dot == std::string::npos) fail(path, "expected node.attribute");
+    Node& node = resolveNode(text.substr(0, dot), path);
+    key = resolvePlug(node, text.substr(dot + 1), path);
+    if (!keyIsResolved(key)) fail(path, "an element index is missing on the way to this plug");
+    return node;
 }
 
 void SceneLoader::loadConnections(const SceneJson& list, const std::string& path) {
@@ -239,14 +251,7 @@ void SceneLoader::loadConnections(const SceneJson& list, const std::string& path
         PlugKey keys[2];
         for (size_t side = 0; side < 2; ++side) {
             const std::string sidePath = element(at, side);
-            const std::string text = requireString(list[i][side], sidePath);
-            size_t dot = text.find('.');
-            if (dot == std::string::npos) fail(sidePath, "expected node.attribute");
-            ends[side] = &resolveNode(text.substr(0, dot), sidePath);
-            keys[side] = resolvePlug(*ends[side], text.substr(dot + 1), sidePath);
-            if (!keyIsResolved(keys[side])) {
-                fail(sidePath, "an element index is missing on the way to this plug");
-            }
+            ends[side] = &referencedPlug(requireString(list[i][side], sidePath), sidePath, keys[side]);
             if (keys[side].leaf()->array && keys[side].steps.back().index < 0) {
                 fail(sidePath, "connect an element of the array: " + keys[side].leaf()->longName + "[i]");
             }

@@ -3,9 +3,8 @@
 // path of the offending value and what is wrong. Internal to the stand-in.
 #pragma once
 
+#include "DataBlockReader.h"
 #include "Scene.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <stdexcept>
@@ -14,20 +13,7 @@
 
 namespace k7r_standin {
 
-using SceneJson = nlohmann::ordered_json;
-
-struct SceneFileError : std::runtime_error {
-    SceneFileError(std::string jsonPath, const std::string& what)
-        : std::runtime_error(what), path(std::move(jsonPath)) {}
-    std::string path;
-};
-
-// A data block kept as given until the function sets that read it exist.
-struct JsonData : NodeData {
-    SceneJson json;
-};
-
-class SceneLoader {
+class SceneLoader : public ReferenceResolver {
 public:
     // Throws SceneFileError.
     std::unique_ptr<Scene> load(const SceneJson& document);
@@ -42,6 +28,7 @@ private:
     void loadDynamic(Node& node, const SceneJson& list, const std::string& path);
     void loadAttributes(Node& node, const SceneJson& values, const std::string& path);
     void loadData(Node& node, const SceneJson& data, const std::string& path);
+    void loadDataBlocks();
     void loadConnections(const SceneJson& list, const std::string& path);
     void loadSelection(const SceneJson& list, const std::string& path);
     void loadFaults(const SceneJson& list, const std::string& path);
@@ -52,7 +39,17 @@ private:
     void applyValue(Node& node, const PlugKey& key, const SceneJson& value,
                     const std::string& path);
 
+    Node& referencedNode(const std::string& reference, const std::string& path) override;
+    Node& referencedPlug(const std::string& text, const std::string& path, PlugKey& key) override;
+
+    struct PendingData {
+        Node* node;
+        const SceneJson* data;
+        std::string path;
+    };
+
     std::unique_ptr<Scene> scene_;
+    std::vector<PendingData> pendingData_;
     std::vector<std::string> faults_;
 };
 

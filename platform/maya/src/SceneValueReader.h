@@ -4,7 +4,7 @@
 
 #include "MatrixDataObject.h"
 #include "Node.h"
-#include "SceneLoader.h"
+#include "SceneFileError.h"
 
 #include <memory>
 #include <string>

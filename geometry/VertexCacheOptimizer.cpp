@@ -31,11 +31,31 @@ struct ColdEntryHeapOrder {
     }
 };
 
+// One unemitted corner in its vertex's list, with its triangle's three
+// vertices at hand so that scoring the triangle reads nothing else.
+struct LiveCorner {
+    uint32_t corner;  // 3 * triangle + corner number
+    uint32_t vertices[3];
+};
+
+struct CacheEntry {
+    float score;
+    uint32_t slot;  // none outside the cache
+};
+
+struct VertexState {
+    uint32_t remaining;  // unemitted corners naming the vertex
+    uint32_t firstLive;  // its live corners: live_[firstLive .. + remaining)
+};
+
 // The greedy ordering. Instead of scanning every triangle at every step, it
 // keeps two candidate groups whose best member is the full scan's choice:
 // triangles with a cached corner ("hot"), rescored each step through the
-// per-vertex lists of unemitted corners, and triangles without one ("cold"),
-// whose score cannot change until a corner enters the cache, held in a heap.
+// live-corner lists of the cached vertices, and triangles without one
+// ("cold"), whose score cannot change until a corner enters the cache, kept
+// in a max-heap. Old heap entries are dropped only when they reach the top,
+// and the heap is looked at only when its top could beat the best hot
+// triangle.
 class CacheOrdering {
 public:
     CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, std::vector<uint32_t> corners);
@@ -44,115 +64,149 @@ public:
     std::vector<uint32_t> run();
 
 private:
-    void buildAdjacency();
-    float triangleScore(uint32_t t) const
+    void buildLiveCorners();
+    float triangleScore(const uint32_t* c) const
     {
-        const uint32_t* c = &corners_[3 * static_cast<size_t>(t)];
-        return (score_[c[0]] + score_[c[1]]) + score_[c[2]];
+        return (cached_[c[0]].score + cached_[c[1]].score) + cached_[c[2]].score;
     }
-    bool isCold(uint32_t t) const;
-    uint32_t selectTriangle();
+    bool isCold(const uint32_t* c) const
+    {
+        return cached_[c[0]].slot == none && cached_[c[1]].slot == none &&
+               cached_[c[2]].slot == none;
+    }
+    const uint32_t* cornersOf(uint32_t t) const { return &corners_[3 * static_cast<size_t>(t)]; }
+    uint32_t selectTriangle() const;
+    uint32_t bestCold(uint32_t best, float bestScore);
     void emit(uint32_t t, uint32_t step);
     void removeLiveCorner(uint32_t corner);
     void updateCache(uint32_t t, uint32_t step);
-    void pushCold(uint32_t t, uint32_t stamp);
+    void coolTrianglesOf(uint32_t v, uint32_t stamp);
 
     uint32_t triangleCount_;
-    uint32_t vertexCount_;
     std::vector<uint32_t> corners_;  // local vertex numbers, 3 per triangle
-    std::vector<uint32_t> remaining_;
-    std::vector<uint32_t> cachePosition_;
-    std::vector<float> score_;
-    // Per vertex, its unemitted corners: liveCorners_[start_[v] .. + remaining_[v]).
-    std::vector<uint32_t> start_;
-    std::vector<uint32_t> liveCorners_;
+    std::vector<VertexState> vertex_;
+    // Score and cache slot are kept current for every vertex that has live
+    // corners; a finished vertex's are never read again.
+    std::vector<CacheEntry> cached_;
+    std::vector<LiveCorner> live_;
     std::vector<uint32_t> slotOfCorner_;
     std::vector<uint32_t> emittedAt_;
     std::vector<uint32_t> coldStamp_;
     std::vector<ColdEntry> cold_;
-    uint32_t cache_[vertexCacheSize + 3];
-    uint32_t cacheSize_ = 0;
+    // The cached vertices that still have live corners, by slot, with their
+    // slots. Finished vertices still take up slots, but as no live triangle
+    // names them again their scores and cache flags are never read, so the
+    // slots of the others are all that is tracked of them.
+    uint32_t liveCached_[vertexCacheSize];
+    uint32_t liveSlot_[vertexCacheSize];
+    uint32_t liveRemaining_[vertexCacheSize];
+    uint32_t liveCachedCount_ = 0;
     VertexScoreTable table_;
 };
 
-uint32_t largestCount(const std::vector<uint32_t>& corners, uint32_t vertexCount,
-                      std::vector<uint32_t>& remaining)
+void sortUpToThree(uint32_t* values, uint32_t count)
 {
-    remaining.assign(vertexCount, 0);
+    for (uint32_t i = 1; i < count; ++i) {
+        for (uint32_t j = i; j > 0 && values[j] < values[j - 1]; --j)
+            std::swap(values[j], values[j - 1]);
+    }
+}
+
+uint32_t countCorners(const std::vector<uint32_t>& corners, uint32_t vertexCount,
+                      std::vector<VertexState>& vertex)
+{
+    vertex.assign(vertexCount, VertexState{0, 0});
     for (uint32_t v : corners)
-        ++remaining[v];
+        ++vertex[v].remaining;
     uint32_t largest = 0;
-    for (uint32_t r : remaining)
-        largest = std::max(largest, r);
+    for (const VertexState& state : vertex)
+        largest = std::max(largest, state.remaining);
     return largest;
 }
 
 CacheOrdering::CacheOrdering(uint32_t triangleCount, uint32_t vertexCount,
                              std::vector<uint32_t> corners)
     : triangleCount_(triangleCount),
-      vertexCount_(vertexCount),
       corners_(std::move(corners)),
-      table_(largestCount(corners_, vertexCount, remaining_))
+      table_(countCorners(corners_, vertexCount, vertex_))
 {
-    cachePosition_.assign(vertexCount_, none);
-    score_.resize(vertexCount_);
-    for (uint32_t v = 0; v < vertexCount_; ++v)
-        score_[v] = table_.score(none, remaining_[v]);
-    buildAdjacency();
+    cached_.resize(vertexCount);
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        cached_[v] = CacheEntry{table_.score(none, vertex_[v].remaining), none};
+    buildLiveCorners();
     emittedAt_.assign(triangleCount_, none);
     coldStamp_.assign(triangleCount_, 0);
     cold_.reserve(triangleCount_);
     for (uint32_t t = 0; t < triangleCount_; ++t)
-        cold_.push_back(ColdEntry{triangleScore(t), t, 0});
+        cold_.push_back(ColdEntry{triangleScore(cornersOf(t)), t, 0});
     std::make_heap(cold_.begin(), cold_.end(), ColdEntryHeapOrder());
 }
 
-void CacheOrdering::buildAdjacency()
+void CacheOrdering::buildLiveCorners()
 {
-    start_.assign(static_cast<size_t>(vertexCount_) + 1, 0);
-    for (uint32_t v = 0; v < vertexCount_; ++v)
-        start_[v + 1] = start_[v] + remaining_[v];
-    std::vector<uint32_t> fill(start_.begin(), start_.end() - 1);
-    liveCorners_.resize(corners_.size());
+    uint32_t next = 0;
+    for (VertexState& state : vertex_) {
+        state.firstLive = next;
+        next += state.remaining;
+    }
+    std::vector<uint32_t> fill(vertex_.size());
+    for (size_t v = 0; v < vertex_.size(); ++v)
+        fill[v] = vertex_[v].firstLive;
+    live_.resize(corners_.size());
     slotOfCorner_.resize(corners_.size());
     for (uint32_t corner = 0; corner < corners_.size(); ++corner) {
         const uint32_t slot = fill[corners_[corner]]++;
-        liveCorners_[slot] = corner;
+        const uint32_t* c = cornersOf(corner / 3);
+        live_[slot] = LiveCorner{corner, {c[0], c[1], c[2]}};
         slotOfCorner_[corner] = slot;
     }
 }
 
-bool CacheOrdering::isCold(uint32_t t) const
+// The best triangle with a cached corner, or none. Each triangle is scored
+// once, from its corner in the lowest slot.
+uint32_t CacheOrdering::selectTriangle() const
 {
-    const uint32_t* c = &corners_[3 * static_cast<size_t>(t)];
-    return cachePosition_[c[0]] == none && cachePosition_[c[1]] == none &&
-           cachePosition_[c[2]] == none;
-}
-
-uint32_t CacheOrdering::selectTriangle()
-{
+    // Plain pointers: the compiler need not reload them after every store.
+    const VertexState* vertex = vertex_.data();
+    const LiveCorner* live = live_.data();
+    const CacheEntry* cached = cached_.data();
     uint32_t best = none;
     float bestScore = 0.0f;
-    for (uint32_t i = 0; i < cacheSize_; ++i) {
-        const uint32_t v = cache_[i];
-        const uint32_t* live = &liveCorners_[start_[v]];
-        for (uint32_t k = 0, n = remaining_[v]; k < n; ++k) {
-            const uint32_t t = live[k] / 3;
-            const float s = triangleScore(t);
+    for (uint32_t i = 0; i < liveCachedCount_; ++i) {
+        const uint32_t slot = liveSlot_[i];
+        const VertexState& state = vertex[liveCached_[i]];
+        const LiveCorner* corner = live + state.firstLive;
+        const LiveCorner* end = corner + state.remaining;
+        for (; corner != end; ++corner) {
+            const CacheEntry& a = cached[corner->vertices[0]];
+            const CacheEntry& b = cached[corner->vertices[1]];
+            const CacheEntry& c = cached[corner->vertices[2]];
+            if (a.slot < slot || b.slot < slot || c.slot < slot)
+                continue;
+            const float s = (a.score + b.score) + c.score;
+            if (best != none && s < bestScore)
+                continue;
+            const uint32_t t = corner->corner / 3;
             if (best == none || precedes(s, t, bestScore, best)) {
                 best = t;
                 bestScore = s;
             }
         }
     }
+    return best;
+}
+
+// The better of the best hot triangle and the best cold one. Old entries at
+// the top of the heap are dropped on the way.
+uint32_t CacheOrdering::bestCold(uint32_t best, float bestScore)
+{
     while (!cold_.empty()) {
         const ColdEntry& top = cold_.front();
-        if (emittedAt_[top.triangle] == none && coldStamp_[top.triangle] == top.stamp &&
-            isCold(top.triangle)) {
-            if (best == none || precedes(top.score, top.triangle, bestScore, best))
-                best = top.triangle;
-            break;
-        }
+        if (best != none && !precedes(top.score, top.triangle, bestScore, best))
+            return best;  // not even the top's recorded score beats the hot choice
+        const uint32_t t = top.triangle;
+        if (emittedAt_[t] == none && coldStamp_[t] == top.stamp && isCold(cornersOf(t)))
+            return t;
         std::pop_heap(cold_.begin(), cold_.end(), ColdEntryHeapOrder());
         cold_.pop_back();
     }
@@ -161,13 +215,11 @@ uint32_t CacheOrdering::selectTriangle()
 
 void CacheOrdering::removeLiveCorner(uint32_t corner)
 {
-    const uint32_t v = corners_[corner];
-    const uint32_t last = start_[v] + --remaining_[v];
+    VertexState& state = vertex_[corners_[corner]];
+    const uint32_t last = state.firstLive + --state.remaining;
     const uint32_t slot = slotOfCorner_[corner];
-    const uint32_t moved = liveCorners_[last];
-    liveCorners_[slot] = moved;
-    slotOfCorner_[moved] = slot;
-    liveCorners_[last] = corner;
+    std::swap(live_[slot], live_[last]);
+    slotOfCorner_[live_[slot].corner] = slot;
     slotOfCorner_[corner] = last;
 }
 
@@ -178,61 +230,99 @@ void CacheOrdering::emit(uint32_t t, uint32_t step)
         removeLiveCorner(3 * t + k);
 }
 
-void CacheOrdering::pushCold(uint32_t t, uint32_t stamp)
+// A vertex has left the cache: its triangles that no longer have a cached
+// corner join the cold heap with their now fixed score.
+void CacheOrdering::coolTrianglesOf(uint32_t v, uint32_t stamp)
 {
-    if (coldStamp_[t] == stamp)
-        return;
-    coldStamp_[t] = stamp;
-    cold_.push_back(ColdEntry{triangleScore(t), t, stamp});
-    std::push_heap(cold_.begin(), cold_.end(), ColdEntryHeapOrder());
+    const VertexState& state = vertex_[v];
+    const LiveCorner* live = &live_[state.firstLive];
+    for (uint32_t k = 0; k < state.remaining; ++k) {
+        const uint32_t t = live[k].corner / 3;
+        if (coldStamp_[t] == stamp || !isCold(live[k].vertices))
+            continue;
+        coldStamp_[t] = stamp;
+        cold_.push_back(ColdEntry{triangleScore(live[k].vertices), t, stamp});
+        std::push_heap(cold_.begin(), cold_.end(), ColdEntryHeapOrder());
+    }
 }
 
 // The triangle's distinct corners move to the front of the cache in the
-// order of first occurrence; what no longer fits falls out and is rescored
-// without a cache term, and its triangles that have lost their last cached
-// corner join the cold heap.
+// order of first occurrence, and every other entry moves back by the number
+// of those corners less the hits that stood before it. What passes the last
+// slot falls out and is rescored without a cache term; every cached vertex
+// with live corners is rescored for its new slot.
 void CacheOrdering::updateCache(uint32_t t, uint32_t step)
 {
-    const uint32_t* c = &corners_[3 * static_cast<size_t>(t)];
-    uint32_t updated[vertexCacheSize + 3];
+    const uint32_t* c = cornersOf(t);
+    uint32_t distinct[3] = {c[0], c[0], c[0]};
+    uint32_t distinctCount = 1;
+    if (c[1] != c[0])
+        distinct[distinctCount++] = c[1];
+    if (c[2] != c[0] && c[2] != c[1])
+        distinct[distinctCount++] = c[2];
+
+    const VertexState* vertex = vertex_.data();
+    CacheEntry* cached = cached_.data();
+    uint32_t hitSlots[3];
+    uint32_t hitCount = 0;
+    uint32_t vertices[vertexCacheSize + 3];
+    uint32_t slots[vertexCacheSize + 3];
+    uint32_t remaining[vertexCacheSize + 3];
     uint32_t count = 0;
-    for (uint32_t k = 0; k < 3; ++k) {
-        if (std::find(updated, updated + count, c[k]) == updated + count)
-            updated[count++] = c[k];
-    }
-    const uint32_t distinct = count;
-    for (uint32_t i = 0; i < cacheSize_; ++i) {
-        const uint32_t v = cache_[i];
-        if (std::find(updated, updated + distinct, v) == updated + distinct)
-            updated[count++] = v;
-    }
-    cacheSize_ = std::min(count, vertexCacheSize);
-    for (uint32_t i = 0; i < cacheSize_; ++i) {
-        const uint32_t v = updated[i];
-        cache_[i] = v;
-        cachePosition_[v] = i;
-        score_[v] = table_.score(i, remaining_[v]);
-    }
-    for (uint32_t i = cacheSize_; i < count; ++i) {
-        const uint32_t v = updated[i];
-        cachePosition_[v] = none;
-        score_[v] = table_.score(none, remaining_[v]);
-    }
-    for (uint32_t i = cacheSize_; i < count; ++i) {
-        const uint32_t v = updated[i];
-        const uint32_t* live = &liveCorners_[start_[v]];
-        for (uint32_t k = 0, n = remaining_[v]; k < n; ++k) {
-            const uint32_t triangle = live[k] / 3;
-            if (isCold(triangle))
-                pushCold(triangle, step + 1);
+    for (uint32_t k = 0; k < distinctCount; ++k) {
+        const uint32_t v = distinct[k];
+        if (vertex[v].remaining > 0) {
+            vertices[count] = v;
+            remaining[count] = vertex[v].remaining;
+            slots[count++] = k;
         }
     }
+    const uint32_t front = count;
+    for (uint32_t i = 0; i < liveCachedCount_; ++i) {
+        const uint32_t v = liveCached_[i];
+        if (v == distinct[0] || v == distinct[1] || v == distinct[2]) {
+            hitSlots[hitCount++] = liveSlot_[i];
+        } else {
+            vertices[count] = v;
+            remaining[count] = liveRemaining_[i];
+            slots[count++] = liveSlot_[i];
+        }
+    }
+    // Entries are in slot order, so the hits before each are counted as the
+    // walk passes them.
+    sortUpToThree(hitSlots, hitCount);
+    uint32_t evicted[vertexCacheSize];
+    uint32_t evictedCount = 0;
+    uint32_t liveCount = 0;
+    uint32_t hitsBefore = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t v = vertices[i];
+        uint32_t slot = slots[i];
+        if (i >= front) {
+            while (hitsBefore < hitCount && hitSlots[hitsBefore] < slot)
+                ++hitsBefore;
+            slot = slot + distinctCount - hitsBefore;
+        }
+        if (slot >= vertexCacheSize) {
+            cached[v] = CacheEntry{table_.score(none, remaining[i]), none};
+            evicted[evictedCount++] = v;
+            continue;
+        }
+        cached[v] = CacheEntry{table_.score(slot, remaining[i]), slot};
+        liveCached_[liveCount] = v;
+        liveSlot_[liveCount] = slot;
+        liveRemaining_[liveCount++] = remaining[i];
+    }
+    liveCachedCount_ = liveCount;
+    for (uint32_t i = 0; i < evictedCount; ++i)
+        coolTrianglesOf(evicted[i], step + 1);
 }
 
 std::vector<uint32_t> CacheOrdering::run()
 {
     for (uint32_t step = 0; step < triangleCount_; ++step) {
-        const uint32_t t = selectTriangle();
+        const uint32_t hot = selectTriangle();
+        const uint32_t t = bestCold(hot, hot == none ? 0.0f : triangleScore(cornersOf(hot)));
         emit(t, step);
         updateCache(t, step);
     }

@@ -39,4 +39,8 @@ VertexScoreTable::VertexScoreTable(uint32_t largestRemaining)
         cache_[p] = vertexCacheTerm(p);
     for (uint32_t r = 1; r < valence_.size(); ++r)
         valence_[r] = vertexValenceTerm(r);
+    for (uint32_t p = 0; p < vertexCacheSize; ++p) {
+        for (uint32_t r = 0; r < smallRemaining; ++r)
+            cached_[p][r] = vertexCacheScore(p, r);
+    }
 }

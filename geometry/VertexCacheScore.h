@@ -24,6 +24,8 @@ public:
 
     float score(uint32_t cachePosition, uint32_t remaining) const
     {
+        if (remaining < smallRemaining && cachePosition < vertexCacheSize)
+            return cached_[cachePosition][remaining];
         if (remaining == 0)
             return -1.0f;
         const float valence =
@@ -33,6 +35,10 @@ public:
     }
 
 private:
+    // Whole scores of cached vertices with few remaining triangles, the
+    // common case, in one lookup.
+    static constexpr uint32_t smallRemaining = 16;
+    float cached_[vertexCacheSize][smallRemaining];
     float cache_[vertexCacheSize];
     std::vector<float> valence_;
 };

@@ -43,19 +43,8 @@ MStatus SceneExporter::writeScene(IdMap& fileIdMap, IdMap& shapeIdMap, IdMap& ma
         return MS::kFailure;
 
     buffer << "  <Scene>\n";
-    if (selection) {
-        MSelectionList active;
-#if MAYA_API_VERSION >= 201200
-        MGlobal::getActiveSelectionList(active, false);
-#else
-        MGlobal::getActiveSelectionList(active);
-#endif
-        for (unsigned i = 0; i < active.length(); ++i) {
-            MObject node;
-            active.getDependNode(i, node);
-            addWithParents(node);
-        }
-    }
+    if (selection)
+        addActiveSelection();
     if (!dag.isDone()) {
         // The first item of an unfiltered walk is the world; only its
         // transform children start elements.
@@ -72,6 +61,21 @@ MStatus SceneExporter::writeScene(IdMap& fileIdMap, IdMap& shapeIdMap, IdMap& ma
     }
     buffer << "  </Scene>\n";
     return MS::kSuccess;
+}
+
+void SceneExporter::addActiveSelection()
+{
+    MSelectionList active;
+#if MAYA_API_VERSION >= 201200
+    MGlobal::getActiveSelectionList(active, false);
+#else
+    MGlobal::getActiveSelectionList(active);
+#endif
+    for (unsigned i = 0; i < active.length(); ++i) {
+        MObject node;
+        active.getDependNode(i, node);
+        addWithParents(node);
+    }
 }
 
 // Selecting a node admits it and all its ancestors (every parent of an

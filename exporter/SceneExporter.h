@@ -65,6 +65,7 @@ private:
     void writeTransformGroup(MFnTransform& transform, NodeMap& nodeMap, std::ostream& out);
     void writeJointLimits(MFnTransform& transform, std::ostream& out) const;
     void writeElementMasks(MFnTransform& transform, std::ostream& out) const;
+    void addActiveSelection();
     void addWithParents(const MObject& node);
     void writeNodeId(MFnDagNode& transform, NodeMap& nodeMap, std::ostream& out);
     static void writeIndent(std::ostream& out, std::uint32_t depth);

@@ -47,11 +47,19 @@ void printMessage(const k7r_standin::Message& message) {
 // The module next to the program: K7R_DEFAULT_PLUGIN relative to the
 // directory of the running executable.
 std::string defaultPluginPath() {
-    std::vector<char> buffer(4096);
-    const ssize_t size = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    std::string exe = size > 0 && static_cast<size_t>(size) < buffer.size()
-                          ? std::string(buffer.data(), static_cast<size_t>(size))
-                          : std::string("./k7rhost");
+    std::string exe = "./k7rhost";
+    // readlink does not say when it cut the name short: grow until it fits.
+    for (size_t size = 256; size <= (1u << 20); size *= 2) {
+        std::vector<char> buffer(size);
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) {
+            break;
+        }
+        if (static_cast<size_t>(length) < buffer.size()) {
+            exe.assign(buffer.data(), static_cast<size_t>(length));
+            break;
+        }
+    }
     return exe.substr(0, exe.rfind('/') + 1) + K7R_DEFAULT_PLUGIN;
 }
 

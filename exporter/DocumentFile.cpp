@@ -30,7 +30,14 @@ bool writeDocumentFile(const std::string& path,
     if (!out.is_open())
         return false;
 
-    bool written = write(out);
+    bool written = false;
+    try {
+        written = write(out);
+    } catch (...) {
+        out.close();
+        removeIncompleteDocument(hostPath);
+        throw;
+    }
     // A full disk shows only when the buffered text is handed to the file.
     out.flush();
     out.close();

@@ -45,7 +45,8 @@ std::string documentName(const std::string& scenePath)
 
 void* K7RExporter::creator()
 {
-    return new K7RExporter;
+    // The host turns the pointer back into an MPxCommand.
+    return static_cast<MPxCommand*>(new K7RExporter);
 }
 
 MStatus K7RExporter::doIt(const MArgList& args)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include <sys/stat.h>
@@ -59,6 +60,19 @@ TEST(DocumentFileTest, FailedWriterLeavesNoDocument)
         out << "<k7R>";
         return false;
     }));
+    EXPECT_TRUE(k7r_test::listDirectory(dir.path()).empty());
+}
+
+// A writer that stops with an exception leaves no document either.
+TEST(DocumentFileTest, WriterExceptionLeavesNoDocument)
+{
+    TempDir dir;
+    EXPECT_THROW(writeDocumentFile(dir.windowsPath() + "/doc.xml",
+                                   [](std::ostream& out) -> bool {
+                                       out << "<k7R>";
+                                       throw std::bad_alloc();
+                                   }),
+                 std::bad_alloc);
     EXPECT_TRUE(k7r_test::listDirectory(dir.path()).empty());
 }
 

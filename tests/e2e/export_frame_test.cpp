@@ -135,7 +135,8 @@ TEST_F(ExportFrameTest, RootElementIsNamedAfterTheSceneFile)
         {R"({"format": 1, "sceneName": "C:/scenes/level01.mb",
              "faults": ["MGlobal::executeCommand"]})", "untitled"},
         // Markup characters in the name are escaped.
-        {R"({"format": 1, "sceneName": "C:/scenes/a&b<\"c\">.mb"})", "a&amp;b&lt;&quot;c&quot;&gt;"},
+        {R"({"format": 1, "sceneName": "C:/scenes/a&b<\"c\">.mb"})",
+         "a&amp;b&lt;&quot;c&quot;&gt;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -247,7 +248,8 @@ TEST_F(ExportFrameTest, WriteErrorRemovesTheIncompleteDocument)
     host.fileSizeLimit = 100;
     const HostResult result = k7r_test::runHost(host);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(k7r_test::splitLines(result.out).back(), "Export scene to: " + windowsPath("out/x.xml"));
+    EXPECT_EQ(k7r_test::splitLines(result.out).back(),
+              "Export scene to: " + windowsPath("out/x.xml"));
     EXPECT_EQ(result.out.find("done."), std::string::npos);
     EXPECT_EQ(everything(dir_), std::vector<std::string>{"out"});
 }

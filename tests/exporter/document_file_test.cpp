@@ -25,7 +25,8 @@ TEST(DocumentFileTest, WritesTheDocumentAndReplacesAnOldOne)
     TempDir dir;
     const std::string path = dir.windowsPath() + "/doc.xml";
     k7r_test::writeFileText(dir.file("doc.xml"), "an older and longer document");
-    ASSERT_TRUE(writeDocumentFile(path, [](std::ostream& out) { return writeText(out, "<a/>\n"); }));
+    ASSERT_TRUE(
+        writeDocumentFile(path, [](std::ostream& out) { return writeText(out, "<a/>\n"); }));
     EXPECT_EQ(k7r_test::readFileText(dir.file("doc.xml")), "<a/>\n");
 }
 
@@ -34,7 +35,8 @@ TEST(DocumentFileTest, WindowsPathWithBackslashesIsOpened)
 {
     TempDir dir;
     std::string path = dir.windowsPath() + "\\doc.xml";
-    ASSERT_TRUE(writeDocumentFile(path, [](std::ostream& out) { return writeText(out, "a\r\nb\n"); }));
+    ASSERT_TRUE(
+        writeDocumentFile(path, [](std::ostream& out) { return writeText(out, "a\r\nb\n"); }));
     EXPECT_EQ(k7r_test::readFileText(dir.file("doc.xml")), "a\r\nb\n");
 }
 

@@ -1,6 +1,7 @@
 // The command run in-process, for what the host program cannot switch on.
 #include "exporter/K7RExporter.h"
 
+#include "support/HostMessages.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
 
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> infoTexts()
-{
-    std::vector<std::string> texts;
-    for (const auto& message : k7r_standin::messages())
-        texts.push_back(message.text);
-    return texts;
-}
 
 // Without the current directory the path stays relative and the document
 // is opened relative to the process's working directory.
@@ -42,7 +35,8 @@ TEST(K7RExporterTest, FailedDirectoryQueryExportsToTheRelativePath)
     k7r_standin::setGetcwdFails(false);
     std::filesystem::current_path(previous);
     EXPECT_EQ(status, MS::kSuccess);
-    EXPECT_EQ(infoTexts(), (std::vector<std::string>{"Export scene to: out/x.xml", "done."}));
+    EXPECT_EQ(k7r_test::messageTexts(),
+              (std::vector<std::string>{"Export scene to: out/x.xml", "done."}));
     EXPECT_TRUE(k7r_test::isWellFormedXmlFile(dir.file("out/x.xml")));
 }
 

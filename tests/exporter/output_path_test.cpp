@@ -1,5 +1,6 @@
 #include "exporter/OutputPath.h"
 
+#include "support/HostMessages.h"
 #include "support/TempDir.h"
 
 #include <k7r_standin/StandIn.h>
@@ -15,14 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::vector<std::string> infoTexts()
-{
-    std::vector<std::string> texts;
-    for (const auto& message : k7r_standin::messages())
-        texts.push_back(message.text);
-    return texts;
-}
 
 std::string withBackslashes(std::string path)
 {
@@ -67,7 +60,8 @@ TEST_F(OutputPathTest, RelativePathFollowsTheCurrentDirectory)
     for (const auto& c : cases) {
         k7r_standin::clearMessages();
         EXPECT_EQ(resolveOutputPath(c.argument), c.expected) << c.argument;
-        EXPECT_EQ(infoTexts(), std::vector<std::string>{"CWD: " + withBackslashes(cwd) + "\n"});
+        EXPECT_EQ(k7r_test::messageTexts(),
+                  std::vector<std::string>{"CWD: " + withBackslashes(cwd) + "\n"});
     }
 }
 
@@ -85,7 +79,7 @@ TEST_F(OutputPathTest, AbsolutePathIsKeptAndNoDirectoryIsShown)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(resolveOutputPath(c.argument), c.expected) << c.argument;
-        EXPECT_TRUE(infoTexts().empty()) << c.argument;
+        EXPECT_TRUE(k7r_test::messageTexts().empty()) << c.argument;
     }
 }
 
@@ -94,14 +88,14 @@ TEST_F(OutputPathTest, RootDirectoryGetsNoSecondSeparator)
 {
     std::filesystem::current_path("/");
     EXPECT_EQ(resolveOutputPath("x.xml"), "Z:/x.xml");
-    EXPECT_EQ(infoTexts(), std::vector<std::string>{"CWD: Z:\\\n"});
+    EXPECT_EQ(k7r_test::messageTexts(), std::vector<std::string>{"CWD: Z:\\\n"});
 }
 
 TEST_F(OutputPathTest, FailedDirectoryQueryLeavesThePathRelative)
 {
     k7r_standin::setGetcwdFails(true);
     EXPECT_EQ(resolveOutputPath("out$x.xml"), "out/x.xml");
-    EXPECT_TRUE(infoTexts().empty());
+    EXPECT_TRUE(k7r_test::messageTexts().empty());
 }
 
 // Directories longer than any fixed buffer the query might have used.
@@ -117,7 +111,7 @@ TEST_F(OutputPathTest, LongCurrentDirectoryIsReadWhole)
     ASSERT_GT(cwd.size(), 1000u);
     EXPECT_EQ(resolveOutputPath("x.xml"), cwd + "x.xml");
     const std::string shown = withBackslashes(cwd.substr(0, cwd.size() - 1));
-    EXPECT_EQ(infoTexts(), std::vector<std::string>{"CWD: " + shown + "\n"});
+    EXPECT_EQ(k7r_test::messageTexts(), std::vector<std::string>{"CWD: " + shown + "\n"});
 }
 
 } // namespace

@@ -59,10 +59,14 @@ MStatus K7RExporter::doIt(const MArgList& args)
     const std::string path = resolveOutputPath(argument);
     MGlobal::displayInfo(MString(("Export scene to: " + path).c_str()));
 
-    // The export directory is registered here as a file loader, through which
-    // the external shapes file is opened (comes with the shapes file).
+    // Place of the loader registration: the directory part of the path
+    // (getDirectory) is registered with the loader registry as a native-file
+    // loader of priority 10, so that the external shapes file is opened
+    // through it. Comes with the external shapes file; the registry keeps the
+    // loader until the library is unloaded.
 
-    // Every map, list and buffer lives for this one call.
+    // Every map, list and buffer lives for this one call. The shape record
+    // list of the binary shapes file joins them with the shapes file.
     IdMap fileIdMap;
     IdMap shapeIdMap;
     IdMap materialIdMap;

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr uint32_t none = 0xFFFFFFFFu;
+// The cold stamp of an emitted triangle; no heap entry carries it.
+constexpr uint32_t emitted = 0xFFFFFFFFu;
 
 // A triangle none of whose corners is cached, with the score it keeps until
 // one of them enters the cache. stamp tells a current entry from an old one.
@@ -55,12 +57,14 @@ struct VertexState {
 // ("cold"), whose score cannot change until a corner enters the cache, kept
 // in a max-heap. Old heap entries are dropped only when they reach the top,
 // and the heap is looked at only when its top could beat the best hot
-// triangle.
+// triangle. Triangles that turn cold wait in a pending list, which goes into
+// the heap only when its best score could matter; most of them are hot
+// again by then and are simply dropped.
 class CacheOrdering {
 public:
     CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, std::vector<uint32_t> corners);
 
-    // emittedAt[t] = the step at which triangle t was taken.
+    // The triangles in the order taken.
     std::vector<uint32_t> run();
 
 private:
@@ -77,7 +81,12 @@ private:
     const uint32_t* cornersOf(uint32_t t) const { return &corners_[3 * static_cast<size_t>(t)]; }
     uint32_t selectTriangle() const;
     uint32_t bestCold(uint32_t best, float bestScore);
-    void emit(uint32_t t, uint32_t step);
+    void flushPending();
+    bool isCurrent(const ColdEntry& entry) const
+    {
+        return coldStamp_[entry.triangle] == entry.stamp && isCold(cornersOf(entry.triangle));
+    }
+    void emit(uint32_t t);
     void removeLiveCorner(uint32_t corner);
     void updateCache(uint32_t t, uint32_t step);
     void coolTrianglesOf(uint32_t v, uint32_t stamp);
@@ -89,28 +98,29 @@ private:
     // corners; a finished vertex's are never read again.
     std::vector<CacheEntry> cached_;
     std::vector<LiveCorner> live_;
-    std::vector<uint32_t> slotOfCorner_;
-    std::vector<uint32_t> emittedAt_;
+    std::vector<uint32_t> order_;
+    // Per triangle: the stamp of its current cold-heap entry, or emitted.
     std::vector<uint32_t> coldStamp_;
     std::vector<ColdEntry> cold_;
+    std::vector<ColdEntry> pending_;
+    float pendingBest_ = 0.0f;  // the highest score in pending_
     // The cached vertices that still have live corners, by slot, with their
     // slots. Finished vertices still take up slots, but as no live triangle
     // names them again their scores and cache flags are never read, so the
     // slots of the others are all that is tracked of them.
-    uint32_t liveCached_[vertexCacheSize];
-    uint32_t liveSlot_[vertexCacheSize];
-    uint32_t liveRemaining_[vertexCacheSize];
-    uint32_t liveCachedCount_ = 0;
+    struct LiveList {
+        // One spare place: the update writes each entry before it knows
+        // whether the entry stays.
+        uint32_t vertex[vertexCacheSize + 1];
+        uint32_t slot[vertexCacheSize + 1];
+        uint32_t remaining[vertexCacheSize + 1];
+        uint32_t count = 0;
+    };
+    // The current list and the one the next update fills.
+    LiveList lists_[2];
+    uint32_t current_ = 0;
     VertexScoreTable table_;
 };
-
-void sortUpToThree(uint32_t* values, uint32_t count)
-{
-    for (uint32_t i = 1; i < count; ++i) {
-        for (uint32_t j = i; j > 0 && values[j] < values[j - 1]; --j)
-            std::swap(values[j], values[j - 1]);
-    }
-}
 
 uint32_t countCorners(const std::vector<uint32_t>& corners, uint32_t vertexCount,
                       std::vector<VertexState>& vertex)
@@ -134,7 +144,7 @@ CacheOrdering::CacheOrdering(uint32_t triangleCount, uint32_t vertexCount,
     for (uint32_t v = 0; v < vertexCount; ++v)
         cached_[v] = CacheEntry{table_.score(none, vertex_[v].remaining), none};
     buildLiveCorners();
-    emittedAt_.assign(triangleCount_, none);
+    order_.reserve(triangleCount_);
     coldStamp_.assign(triangleCount_, 0);
     cold_.reserve(triangleCount_);
     for (uint32_t t = 0; t < triangleCount_; ++t)
@@ -153,17 +163,14 @@ void CacheOrdering::buildLiveCorners()
     for (size_t v = 0; v < vertex_.size(); ++v)
         fill[v] = vertex_[v].firstLive;
     live_.resize(corners_.size());
-    slotOfCorner_.resize(corners_.size());
     for (uint32_t corner = 0; corner < corners_.size(); ++corner) {
-        const uint32_t slot = fill[corners_[corner]]++;
         const uint32_t* c = cornersOf(corner / 3);
-        live_[slot] = LiveCorner{corner, {c[0], c[1], c[2]}};
-        slotOfCorner_[corner] = slot;
+        live_[fill[corners_[corner]]++] = LiveCorner{corner, {c[0], c[1], c[2]}};
     }
 }
 
-// The best triangle with a cached corner, or none. Each triangle is scored
-// once, from its corner in the lowest slot.
+// The best triangle with a cached corner, or none. A triangle with several
+// cached corners is scored once from each; checking for that costs more.
 uint32_t CacheOrdering::selectTriangle() const
 {
     // Plain pointers: the compiler need not reload them after every store.
@@ -172,17 +179,15 @@ uint32_t CacheOrdering::selectTriangle() const
     const CacheEntry* cached = cached_.data();
     uint32_t best = none;
     float bestScore = 0.0f;
-    for (uint32_t i = 0; i < liveCachedCount_; ++i) {
-        const uint32_t slot = liveSlot_[i];
-        const VertexState& state = vertex[liveCached_[i]];
+    const LiveList& list = lists_[current_];
+    for (uint32_t i = 0; i < list.count; ++i) {
+        const VertexState& state = vertex[list.vertex[i]];
         const LiveCorner* corner = live + state.firstLive;
         const LiveCorner* end = corner + state.remaining;
         for (; corner != end; ++corner) {
             const CacheEntry& a = cached[corner->vertices[0]];
             const CacheEntry& b = cached[corner->vertices[1]];
             const CacheEntry& c = cached[corner->vertices[2]];
-            if (a.slot < slot || b.slot < slot || c.slot < slot)
-                continue;
             const float s = (a.score + b.score) + c.score;
             if (best != none && s < bestScore)
                 continue;
@@ -200,32 +205,52 @@ uint32_t CacheOrdering::selectTriangle() const
 // the top of the heap are dropped on the way.
 uint32_t CacheOrdering::bestCold(uint32_t best, float bestScore)
 {
+    if (!pending_.empty() && (best == none || pendingBest_ >= bestScore))
+        flushPending();
     while (!cold_.empty()) {
         const ColdEntry& top = cold_.front();
         if (best != none && !precedes(top.score, top.triangle, bestScore, best))
             return best;  // not even the top's recorded score beats the hot choice
-        const uint32_t t = top.triangle;
-        if (emittedAt_[t] == none && coldStamp_[t] == top.stamp && isCold(cornersOf(t)))
-            return t;
+        if (isCurrent(top))
+            return top.triangle;
         std::pop_heap(cold_.begin(), cold_.end(), ColdEntryHeapOrder());
         cold_.pop_back();
     }
     return best;
 }
 
+// Moves the pending entries that are still current into the heap. An entry
+// that is not current never becomes current again: a triangle that turns
+// cold once more gets a new entry with a new stamp.
+void CacheOrdering::flushPending()
+{
+    for (const ColdEntry& entry : pending_) {
+        if (isCurrent(entry)) {
+            cold_.push_back(entry);
+            std::push_heap(cold_.begin(), cold_.end(), ColdEntryHeapOrder());
+        }
+    }
+    pending_.clear();
+}
+
+// Takes the corner out of its vertex's live list. The list is searched:
+// it is short, and scoring walks it at every step anyway while the vertex
+// is cached, so a position index per corner would not pay for itself.
 void CacheOrdering::removeLiveCorner(uint32_t corner)
 {
     VertexState& state = vertex_[corners_[corner]];
-    const uint32_t last = state.firstLive + --state.remaining;
-    const uint32_t slot = slotOfCorner_[corner];
-    std::swap(live_[slot], live_[last]);
-    slotOfCorner_[live_[slot].corner] = slot;
-    slotOfCorner_[corner] = last;
+    LiveCorner* first = &live_[state.firstLive];
+    LiveCorner* last = first + --state.remaining;
+    LiveCorner* found = first;
+    while (found->corner != corner)
+        ++found;
+    std::swap(*found, *last);
 }
 
-void CacheOrdering::emit(uint32_t t, uint32_t step)
+void CacheOrdering::emit(uint32_t t)
 {
-    emittedAt_[t] = step;
+    order_.push_back(t);
+    coldStamp_[t] = emitted;
     for (uint32_t k = 0; k < 3; ++k)
         removeLiveCorner(3 * t + k);
 }
@@ -237,20 +262,26 @@ void CacheOrdering::coolTrianglesOf(uint32_t v, uint32_t stamp)
     const VertexState& state = vertex_[v];
     const LiveCorner* live = &live_[state.firstLive];
     for (uint32_t k = 0; k < state.remaining; ++k) {
-        const uint32_t t = live[k].corner / 3;
-        if (coldStamp_[t] == stamp || !isCold(live[k].vertices))
+        if (!isCold(live[k].vertices))
             continue;
+        // Two corners leaving in one step may push a triangle twice; both
+        // entries are alike and current, so that does no harm.
+        const uint32_t t = live[k].corner / 3;
         coldStamp_[t] = stamp;
-        cold_.push_back(ColdEntry{triangleScore(live[k].vertices), t, stamp});
-        std::push_heap(cold_.begin(), cold_.end(), ColdEntryHeapOrder());
+        const float score = triangleScore(live[k].vertices);
+        if (pending_.empty() || score > pendingBest_)
+            pendingBest_ = score;
+        pending_.push_back(ColdEntry{score, t, stamp});
     }
 }
 
 // The triangle's distinct corners move to the front of the cache in the
 // order of first occurrence, and every other entry moves back by the number
-// of those corners less the hits that stood before it. What passes the last
+// of those corners less the hits that stood before it; the list is in slot
+// order, so those hits are the ones already passed. What passes the last
 // slot falls out and is rescored without a cache term; every cached vertex
-// with live corners is rescored for its new slot.
+// with live corners is rescored for its new slot. The loop chooses by
+// arithmetic rather than branches: hits and evictions fall at random places.
 void CacheOrdering::updateCache(uint32_t t, uint32_t step)
 {
     const uint32_t* c = cornersOf(t);
@@ -263,57 +294,43 @@ void CacheOrdering::updateCache(uint32_t t, uint32_t step)
 
     const VertexState* vertex = vertex_.data();
     CacheEntry* cached = cached_.data();
-    uint32_t hitSlots[3];
-    uint32_t hitCount = 0;
-    uint32_t vertices[vertexCacheSize + 3];
-    uint32_t slots[vertexCacheSize + 3];
-    uint32_t remaining[vertexCacheSize + 3];
+    const LiveList& from = lists_[current_];
+    LiveList& to = lists_[1 - current_];
     uint32_t count = 0;
     for (uint32_t k = 0; k < distinctCount; ++k) {
         const uint32_t v = distinct[k];
-        if (vertex[v].remaining > 0) {
-            vertices[count] = v;
-            remaining[count] = vertex[v].remaining;
-            slots[count++] = k;
-        }
+        const uint32_t remaining = vertex[v].remaining;
+        cached[v] = CacheEntry{table_.score(k, remaining), k};
+        to.vertex[count] = v;
+        to.slot[count] = k;
+        to.remaining[count] = remaining;
+        count += remaining > 0;
     }
-    const uint32_t front = count;
-    for (uint32_t i = 0; i < liveCachedCount_; ++i) {
-        const uint32_t v = liveCached_[i];
-        if (v == distinct[0] || v == distinct[1] || v == distinct[2]) {
-            hitSlots[hitCount++] = liveSlot_[i];
-        } else {
-            vertices[count] = v;
-            remaining[count] = liveRemaining_[i];
-            slots[count++] = liveSlot_[i];
-        }
-    }
-    // Entries are in slot order, so the hits before each are counted as the
-    // walk passes them.
-    sortUpToThree(hitSlots, hitCount);
-    uint32_t evicted[vertexCacheSize];
+    uint32_t evicted[vertexCacheSize + 1];
     uint32_t evictedCount = 0;
-    uint32_t liveCount = 0;
-    uint32_t hitsBefore = 0;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t v = vertices[i];
-        uint32_t slot = slots[i];
-        if (i >= front) {
-            while (hitsBefore < hitCount && hitSlots[hitsBefore] < slot)
-                ++hitsBefore;
-            slot = slot + distinctCount - hitsBefore;
-        }
-        if (slot >= vertexCacheSize) {
-            cached[v] = CacheEntry{table_.score(none, remaining[i]), none};
-            evicted[evictedCount++] = v;
-            continue;
-        }
-        cached[v] = CacheEntry{table_.score(slot, remaining[i]), slot};
-        liveCached_[liveCount] = v;
-        liveSlot_[liveCount] = slot;
-        liveRemaining_[liveCount++] = remaining[i];
+    uint32_t hits = 0;
+    CacheEntry scratch;
+    for (uint32_t i = 0; i < from.count; ++i) {
+        const uint32_t v = from.vertex[i];
+        const uint32_t hit = (v == distinct[0]) | (v == distinct[1]) | (v == distinct[2]);
+        hits += hit;
+        const uint32_t slot = from.slot[i] + distinctCount - hits;
+        const uint32_t remaining = from.remaining[i];
+        const bool stays = slot < vertexCacheSize;
+        const uint32_t kept = stays ? slot : none;
+        // A hit's entry was written above and must stay: its write goes to
+        // a scratch entry instead.
+        CacheEntry* target = hit ? &scratch : &cached[v];
+        *target = CacheEntry{table_.score(kept, remaining), kept};
+        evicted[evictedCount] = v;
+        evictedCount += !stays & !hit;
+        to.vertex[count] = v;
+        to.slot[count] = slot;
+        to.remaining[count] = remaining;
+        count += stays & !hit;
     }
-    liveCachedCount_ = liveCount;
+    to.count = count;
+    current_ = 1 - current_;
     for (uint32_t i = 0; i < evictedCount; ++i)
         coolTrianglesOf(evicted[i], step + 1);
 }
@@ -323,10 +340,10 @@ std::vector<uint32_t> CacheOrdering::run()
     for (uint32_t step = 0; step < triangleCount_; ++step) {
         const uint32_t hot = selectTriangle();
         const uint32_t t = bestCold(hot, hot == none ? 0.0f : triangleScore(cornersOf(hot)));
-        emit(t, step);
+        emit(t);
         updateCache(t, step);
     }
-    return std::move(emittedAt_);
+    return std::move(order_);
 }
 
 template <typename Index>
@@ -338,10 +355,10 @@ void optimizeWithCache(uint32_t triangleCount, uint32_t firstVertex, uint32_t ve
     for (size_t i = 0; i < entries; ++i)
         corners[i] = static_cast<uint32_t>(input[i]) - firstVertex;
     CacheOrdering ordering(triangleCount, vertexCount, std::move(corners));
-    const std::vector<uint32_t> emittedAt = ordering.run();
-    for (uint32_t t = 0; t < triangleCount; ++t) {
-        const size_t to = 3 * static_cast<size_t>(emittedAt[t]);
-        const size_t from = 3 * static_cast<size_t>(t);
+    const std::vector<uint32_t> order = ordering.run();
+    for (uint32_t step = 0; step < triangleCount; ++step) {
+        const size_t to = 3 * static_cast<size_t>(step);
+        const size_t from = 3 * static_cast<size_t>(order[step]);
         output[to] = input[from];
         output[to + 1] = input[from + 1];
         output[to + 2] = input[from + 2];

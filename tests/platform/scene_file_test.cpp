@@ -77,6 +77,8 @@ TEST_F(SceneFile, MalformedFilesAreRefused) {
          "t.json: $.nodes[0].name: \"a b\" is not a name (letters, digits, _ and : only)"},
         {R"({"format": 1, "nodes": [{"type": "transform", "name": "persp"}]})",
          "t.json: $.nodes[0].name: the name \"persp\" is taken"},
+        {R"({"format": 1, "nodes": [{"type": "camera", "name": "persp", "existing": true}]})",
+         "t.json: $.nodes[0].type: the existing node has another type"},
         {R"({"format": 1, "nodes": [{"type": "transform", "name": "t", "parent": "nowhere"}]})",
          "t.json: $.nodes[0].parent: no node \"nowhere\""},
         {R"({"format": 1, "nodes": [{"type": "lambert", "name": "l", "parent": "persp"}]})",
@@ -140,6 +142,26 @@ TEST_F(SceneFile, MalformedFilesAreRefused) {
         EXPECT_FALSE(k7r_standin::loadSceneText(row.json, "t.json", error)) << row.json;
         EXPECT_EQ(error, row.error);
     }
+}
+
+// "existing" changes a node of the new scene instead of making one.
+TEST_F(SceneFile, ExistingNodesAreChanged) {
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(
+        R"({"format": 1, "nodes": [{"type": "transform", "name": "rig"},
+             {"type": "transform", "name": "persp", "existing": true, "parent": "rig",
+              "attributes": {"visibility": false}}]})",
+        "existing.json", error))
+        << error;
+    MObject persp;
+    for (MItDependencyNodes it; !it.isDone(); it.next()) {
+        if (MFnDependencyNode(it.item()).name() == "persp") persp = it.item();
+    }
+    MFnDagNode dag(persp);
+    EXPECT_EQ(dag.fullPathName(), "|rig|persp");
+    EXPECT_EQ(dag.parentCount(), 1u);
+    EXPECT_FALSE(dag.findPlug("visibility").asBool());
+    EXPECT_EQ(nodeNames().size(), 9u);
 }
 
 // Every data block of the format, with references to nodes defined later.

@@ -27,16 +27,6 @@ void collectPaths(Node* node, DagPathNodes& below, std::vector<DagPathNodes>& ou
     below.pop_back();
 }
 
-// True when `path` ends with the names in `names` (last name last).
-bool endsWith(const DagPathNodes& path, const std::vector<std::string>& names) {
-    // The world has no name and never matches a component.
-    if (names.size() + 1 > path.size()) return false;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (path[path.size() - 1 - i]->name != names[names.size() - 1 - i]) return false;
-    }
-    return true;
-}
-
 std::vector<std::string> splitPath(const std::string& text) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -60,6 +50,7 @@ Scene::Scene() {
 Node& Scene::createNode(const NodeType& type, const std::string& name) {
     nodes_.push_back(std::make_shared<Node>(type, name));
     Node& node = *nodes_.back();
+    byName_[name].push_back(&node);
     if (type.dag) {
         node.parents.push_back(world_);
         world_->children.push_back(&node);
@@ -117,34 +108,49 @@ std::string Scene::fullPathName(const DagPathNodes& path) {
 
 void Scene::indexPaths() const {
     if (pathsValid_) return;
-    pathsByName_.clear();
+    allDagPaths_.clear();
+    partialNames_.clear();
     for (const auto& node : nodes_) {
         if (!node->isDag() || node.get() == world_) continue;
-        for (DagPathNodes& path : allPaths(*node)) {
-            pathsByName_[node->name].push_back(std::move(path));
+        for (DagPathNodes& path : allPaths(*node)) allDagPaths_.push_back(std::move(path));
+    }
+    std::vector<const DagPathNodes*> everything;
+    for (const DagPathNodes& path : allDagPaths_) everything.push_back(&path);
+    nameGroup(everything, 0);
+    pathsValid_ = true;
+}
+
+// `group` holds the paths that end with the same `depth` names. Split them by
+// the name before those; a path alone in its part is named by its last
+// depth + 1 names. A path with no name left is named by its full path.
+void Scene::nameGroup(std::vector<const DagPathNodes*>& group, size_t depth) const {
+    std::map<std::string, std::vector<const DagPathNodes*>> parts;
+    for (const DagPathNodes* path : group) {
+        if (path->size() - 1 == depth) {
+            partialNames_[*path] = fullPathName(*path);
+        } else {
+            parts[(*path)[path->size() - 1 - depth]->name].push_back(path);
         }
     }
-    pathsValid_ = true;
+    for (auto& [name, part] : parts) {
+        if (part.size() > 1) {
+            nameGroup(part, depth + 1);
+            continue;
+        }
+        const DagPathNodes& path = *part[0];
+        std::string text;
+        for (size_t i = path.size() - 1 - depth; i < path.size(); ++i) {
+            text += (text.empty() ? "" : "|") + path[i]->name;
+        }
+        partialNames_[path] = text;
+    }
 }
 
 std::string Scene::partialPathName(const DagPathNodes& path) const {
     if (path.size() < 2) return std::string();
     indexPaths();
-    const std::vector<DagPathNodes>& sameName = pathsByName_[path.back()->name];
-    std::vector<std::string> suffix;
-    for (size_t depth = 1; depth < path.size(); ++depth) {
-        suffix.insert(suffix.begin(), path[path.size() - depth]->name);
-        size_t matches = 0;
-        for (const DagPathNodes& other : sameName) {
-            if (other != path && endsWith(other, suffix)) ++matches;
-        }
-        if (matches == 0) {
-            std::string text;
-            for (const std::string& part : suffix) text += (text.empty() ? "" : "|") + part;
-            return text;
-        }
-    }
-    return fullPathName(path);
+    auto it = partialNames_.find(path);
+    return it != partialNames_.end() ? it->second : fullPathName(path);
 }
 
 std::string Scene::displayName(const Node& node) const {
@@ -155,9 +161,7 @@ std::vector<Node*> Scene::findNodes(const std::string& reference,
                                     std::vector<DagPathNodes>* paths) const {
     std::vector<Node*> found;
     if (reference.find('|') == std::string::npos) {
-        for (const auto& node : nodes_) {
-            if (node.get() != world_ && node->name == reference) found.push_back(node.get());
-        }
+        found = nodesNamed(reference);
         if (paths != nullptr) {
             for (Node* node : found) {
                 paths->push_back(node->isDag() ? firstPath(*node) : DagPathNodes());
@@ -166,19 +170,43 @@ std::vector<Node*> Scene::findNodes(const std::string& reference,
         return found;
     }
     const bool fromWorld = reference[0] == '|';
-    std::vector<std::string> names = splitPath(fromWorld ? reference.substr(1) : reference);
-    indexPaths();
-    auto it = pathsByName_.find(names.back());
-    if (it == pathsByName_.end()) return found;
-    for (const DagPathNodes& path : it->second) {
-        if (!endsWith(path, names)) continue;
-        if (fromWorld && path.size() != names.size() + 1) continue;
+    const std::vector<std::string> names = splitPath(fromWorld ? reference.substr(1) : reference);
+    std::vector<DagPathNodes> matches;
+    for (Node* start : nodesNamed(names[0])) {
+        if (!start->isDag()) continue;
+        for (DagPathNodes path : allPaths(*start)) {
+            if (fromWorld && path.size() != 2) continue;
+            descend(start, names, 1, path, matches);
+        }
+    }
+    for (DagPathNodes& path : matches) {
         if (std::find(found.begin(), found.end(), path.back()) == found.end()) {
             found.push_back(path.back());
         }
-        if (paths != nullptr) paths->push_back(path);
+        if (paths != nullptr) paths->push_back(std::move(path));
     }
     return found;
+}
+
+// Follows `names[next..]` down from `node`, whose path is `path`.
+void Scene::descend(Node* node, const std::vector<std::string>& names, size_t next,
+                    DagPathNodes& path, std::vector<DagPathNodes>& out) const {
+    if (next == names.size()) {
+        out.push_back(path);
+        return;
+    }
+    for (Node* child : node->children) {
+        if (child->name != names[next]) continue;
+        path.push_back(child);
+        descend(child, names, next + 1, path, out);
+        path.pop_back();
+    }
+}
+
+const std::vector<Node*>& Scene::nodesNamed(const std::string& name) const {
+    static const std::vector<Node*> kNone;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? kNone : it->second;
 }
 
 Scene& currentScene() {

@@ -62,18 +62,25 @@ public:
     // suffix of one ("a|b"). Paths that match come in `paths` (DAG only).
     std::vector<Node*> findNodes(const std::string& reference,
                                  std::vector<DagPathNodes>* paths = nullptr) const;
+    // Every node with that short name, in creation order.
+    const std::vector<Node*>& nodesNamed(const std::string& name) const;
 
     std::vector<SelectionItem> selection;
     SceneInfo info;
 
 private:
     void indexPaths() const;
+    void nameGroup(std::vector<const DagPathNodes*>& group, size_t depth) const;
+    void descend(Node* node, const std::vector<std::string>& names, size_t next,
+                 DagPathNodes& path, std::vector<DagPathNodes>& out) const;
 
     std::vector<std::shared_ptr<Node>> nodes_;
     Node* world_;
     std::vector<Connection> connections_;
-    // Every DAG path, by the name of its last node; rebuilt after DAG edits.
-    mutable std::map<std::string, std::vector<DagPathNodes>> pathsByName_;
+    std::map<std::string, std::vector<Node*>> byName_;
+    // Every DAG path and its partial path name; rebuilt after DAG edits.
+    mutable std::vector<DagPathNodes> allDagPaths_;
+    mutable std::map<DagPathNodes, std::string> partialNames_;
     mutable bool pathsValid_ = false;
 };
 

@@ -23,8 +23,8 @@ bool isAncestor(const Node& candidate, const Node& node) {
 // Where a name is already taken: by any node for a dependency node, by a
 // sibling for a DAG node (its siblings under any of its parents).
 bool nameTaken(const Scene& scene, const Node& node) {
-    for (const auto& other : scene.nodes()) {
-        if (other.get() == &node || other->name != node.name) continue;
+    for (const Node* other : scene.nodesNamed(node.name)) {
+        if (other == &node) continue;
         if (!node.isDag() || !other->isDag()) return true;
         for (const Node* parent : node.parents) {
             if (std::find(other->parents.begin(), other->parents.end(), parent) !=

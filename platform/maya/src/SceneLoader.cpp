@@ -23,17 +23,15 @@ bool isAncestor(const Node& candidate, const Node& node) {
 // Where a name is already taken: by any node for a dependency node, by a
 // sibling for a DAG node (its siblings under any of its parents).
 bool nameTaken(const Scene& scene, const Node& node) {
-    for (const Node* other : scene.nodesNamed(node.name)) {
-        if (other == &node) continue;
-        if (!node.isDag() || !other->isDag()) return true;
-        for (const Node* parent : node.parents) {
-            if (std::find(other->parents.begin(), other->parents.end(), parent) !=
-                other->parents.end()) {
-                return true;
-            }
+    const std::vector<Node*>& sameName = scene.nodesNamed(node.name);
+    if (!node.isDag()) return sameName.size() > 1;
+    for (const Node* parent : node.parents) {
+        for (const Node* sibling : parent->children) {
+            if (sibling != &node && sibling->name == node.name) return true;
         }
     }
-    return false;
+    return std::any_of(sameName.begin(), sameName.end(),
+                       [](const Node* other) { return !other->isDag(); });
 }
 
 struct PlugToken {

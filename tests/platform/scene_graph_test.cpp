@@ -273,6 +273,27 @@ TEST_F(SceneGraph, NewSceneWalk) {
                         "kCamera frontShape", "kTransform side", "kCamera sideShape"}));
 }
 
+// The DAG walk leaves out underworld nodes and what is below them; child()
+// still reports them, with their flags.
+TEST_F(SceneGraph, UnderworldAndFlags) {
+    load(R"({"type": "transform", "name": "top"},
+            {"type": "transform", "name": "hidden", "parent": "top", "underWorld": true},
+            {"type": "mesh", "name": "below", "parent": "hidden"},
+            {"type": "mesh", "name": "orig", "parent": "top", "attributes": {"io": true}},
+            {"type": "lambert", "name": "lambert1", "defaultNode": true})");
+    std::vector<std::string> walk;
+    for (MItDag it; !it.isDone(); it.next()) walk.push_back(it.partialPathName().asChar());
+    EXPECT_EQ(walk, (std::vector<std::string>{"", "top", "orig"}));
+    MFnDagNode top(node("top"));
+    ASSERT_EQ(top.childCount(), 2u);
+    EXPECT_TRUE(MFnDagNode(top.child(0)).inUnderWorld());
+    EXPECT_FALSE(MFnDagNode(top.child(1)).inUnderWorld());
+    EXPECT_TRUE(MFnDagNode(top.child(1)).isIntermediateObject());
+    EXPECT_FALSE(top.isIntermediateObject());
+    EXPECT_TRUE(MFnDependencyNode(node("lambert1")).isDefaultNode());
+    EXPECT_FALSE(top.isDefaultNode());
+}
+
 TEST_F(SceneGraph, FaultSwitchesByCallAndQualifier) {
     load(R"({"type": "particle", "name": "p"}, {"type": "transform", "name": "t",
              "dynamic": [{"long": "k", "type": "float", "value": 2}]})",

@@ -6,6 +6,8 @@
 #include <maya/MObject.h>
 #include <maya/MStatus.h>
 
+#include <windows.h>
+
 namespace {
 
 const char* const kCommandName = "K7RExporter";
@@ -13,6 +15,14 @@ const char* const kVendor = "https://k7r.example.org";
 const char* const kPluginVersion = "5.5.0 Beta";
 
 } // namespace
+
+// The library's Windows entry point. The runtime builds and destroys the
+// static objects itself, so there is nothing to do for any reason it is
+// called with.
+BOOL WINAPI DllMain(HMODULE, DWORD, LPVOID)
+{
+    return TRUE;
+}
 
 // The host API version this build is made for ("200900" for 2009).
 PLUGIN_EXPORT const char MApiVersion[] = K7R_API_VERSION_TEXT;

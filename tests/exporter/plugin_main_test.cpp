@@ -68,3 +68,14 @@ TEST(PluginApiVersionTest, NamesTheBuildsApiVersion)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PluginDllMainTest, SucceedsForEveryReason)
+{
+    // Process and thread attach and detach are 1, 2, 3 and 0.
+    for (DWORD reason = 0; reason < 4; ++reason)
+        EXPECT_EQ(DllMain(nullptr, reason, nullptr), TRUE) << reason;
+}
+
+} // namespace

@@ -45,7 +45,8 @@ MStatus MFnMatrixData::set(const MTransformationMatrix& transformation) {
     data->translate[2] = t.z;
     MTransformationMatrix::RotationOrder order = MTransformationMatrix::kXYZ;
     transformation.getRotation(data->rotate, order);
-    data->rotateOrder = static_cast<int>(order) - 1;
+    const bool known = order >= MTransformationMatrix::kXYZ && order <= MTransformationMatrix::kZYX;
+    data->rotateOrder = known ? static_cast<int>(order) - 1 : 0;
     transformation.getScale(data->scale, MSpace::kTransform);
     return status;
 }

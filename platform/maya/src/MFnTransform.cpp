@@ -32,6 +32,13 @@ Node* transformNode(const MFnBase& functionSet, MStatus* status) {
     return attachedNode(functionSet, status);
 }
 
+// The rotateOrder value as 0 (xyz) to 5 (zyx); a value outside the host's
+// orders, which only a plug write can store, counts as xyz.
+int rotateOrderOf(const Node& node) {
+    const double order = numberAt(node, "rotateOrder");
+    return order >= 0.0 && order <= 5.0 ? static_cast<int>(order) : 0;
+}
+
 MEulerRotation eulerOf(const Node& node, const char* stem) {
     double angles[3];
     tripleAt(node, stem, "XYZ", angles);
@@ -76,8 +83,7 @@ MStatus MFnTransform::getRotation(MEulerRotation& rotation) const {
     Node* node = transformNode(*this, &status);
     if (node == nullptr) return status;
     rotation = eulerOf(*node, "rotate");
-    rotation.order = static_cast<MEulerRotation::RotationOrder>(
-        static_cast<int>(numberAt(*node, "rotateOrder")));
+    rotation.order = static_cast<MEulerRotation::RotationOrder>(rotateOrderOf(*node));
     return status;
 }
 
@@ -99,8 +105,7 @@ MStatus MFnTransform::getScale(double scale[3]) const {
 MTransformationMatrix::RotationOrder MFnTransform::rotationOrder(MStatus* status) const {
     Node* node = transformNode(*this, status);
     if (node == nullptr) return MTransformationMatrix::kInvalid;
-    return static_cast<MTransformationMatrix::RotationOrder>(
-        static_cast<int>(numberAt(*node, "rotateOrder")) + 1);
+    return static_cast<MTransformationMatrix::RotationOrder>(rotateOrderOf(*node) + 1);
 }
 
 MQuaternion MFnTransform::rotateOrientation(MSpace::Space, MStatus* status) const {

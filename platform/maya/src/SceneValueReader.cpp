@@ -68,7 +68,11 @@ long long readEnum(const AttrDef& attribute, const SceneJson& value, const std::
         }
         fail(path, "\"" + field + "\" is not a field of " + attribute.longName);
     }
-    return requireInteger(value, path);
+    const long long index = requireInteger(value, path);
+    if (index < 0 || index >= static_cast<long long>(attribute.enumFields.size())) {
+        fail(path, "expected a field name or 0 to " + std::to_string(attribute.enumFields.size() - 1));
+    }
+    return index;
 }
 
 Value readTyped(const AttrDef& attribute, const SceneJson& value, const std::string& path) {

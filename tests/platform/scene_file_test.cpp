@@ -2,6 +2,7 @@
 // with "<file>: <JSON path>: <what>" and leave a new scene.
 #include <maya/MFnDagNode.h>
 #include <maya/MFnDependencyNode.h>
+#include <maya/MFnMesh.h>
 #include <maya/MGlobal.h>
 #include <maya/MItDependencyNodes.h>
 #include <maya/MSelectionList.h>
@@ -193,6 +194,15 @@ TEST_F(SceneFile, DataBlocksLoad) {
         {"type": "shadingEngine", "name": "blinn1SG"}]})",
                                            "blocks.json", error))
         << error;
+    MObject mesh;
+    for (MItDependencyNodes it(MFn::kMesh); !it.isDone(); it.next()) mesh = it.item();
+    MObjectArray groups;
+    MIntArray perFace;
+    ASSERT_EQ(MFnMesh(mesh).getConnectedShaders(0, groups, perFace), MS::kSuccess);
+    ASSERT_EQ(groups.length(), 2u);
+    EXPECT_EQ(MFnDependencyNode(groups[1]).name(), "blinn1SG");
+    ASSERT_EQ(perFace.length(), 1u);
+    EXPECT_EQ(perFace[0], 1);
 }
 
 TEST_F(SceneFile, RefusedFileLeavesANewScene) {

@@ -1,6 +1,7 @@
 // The host stand-in's own choices: partial path names, value conversions,
 // connection and element order, iteration, fault switches.
 #include <maya/MDagPath.h>
+#include <maya/MFnAttribute.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnIkJoint.h>
@@ -231,6 +232,35 @@ TEST_F(SceneGraph, JointReadsAndBindPose) {
     EXPECT_EQ(order, MTransformationMatrix::kZYX);
     matrix.getScale(values, MSpace::kTransform);
     EXPECT_EQ(values[2], 2.0);
+}
+
+// Every node type: long and short names are unique on a node, so that
+// findPlug by either name is unambiguous.
+TEST_F(SceneGraph, AttributeNamesAreUniquePerNodeType) {
+    const char* const types[] = {
+        "transform", "joint", "ikHandle", "ikEffector", "pointEmitter", "mesh", "nurbsCurve",
+        "locator", "camera", "ambientLight", "directionalLight", "pointLight", "areaLight",
+        "spotLight", "volumeLight", "particle", "gravityField", "airField", "geoConnector",
+        "skinCluster", "dagPose", "shadingEngine", "lambert", "phong", "blinn", "phongE",
+        "anisotropic", "file", "movie", "checker", "layeredTexture", "envSphere", "bump2d",
+        "character", "clip", "animCurveTL", "animCurveTA", "animCurveTU"};
+    std::string nodes;
+    for (const char* type : types) {
+        nodes += std::string(nodes.empty() ? "" : ", ") + R"({"type": ")" + type +
+                 R"(", "name": "a_)" + type + R"("})";
+    }
+    load(nodes);
+    for (const char* type : types) {
+        MFnDependencyNode fn(node(("a_" + std::string(type)).c_str()));
+        EXPECT_EQ(fn.typeName(), type);
+        std::map<std::string, int> uses;
+        for (unsigned int i = 0; i < fn.attributeCount(); ++i) {
+            MFnAttribute attribute(fn.attribute(i));
+            ++uses[attribute.name().asChar()];
+            if (attribute.shortName() != attribute.name()) ++uses[attribute.shortName().asChar()];
+        }
+        for (const auto& [name, count] : uses) EXPECT_EQ(count, 1) << type << " " << name;
+    }
 }
 
 // Upstream from a plug: the root node first, then depth-first over sources.

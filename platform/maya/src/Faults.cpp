@@ -16,6 +16,8 @@ bool isKnownFaultCall(const std::string& call) {
         "MItDependencyGraph",
         "MGlobal::getActiveSelectionList",
         "MGlobal::executeCommand",
+        "MFnPlugin::registerCommand",
+        "MFnPlugin::deregisterCommand",
         "MFnDependencyNode::findPlug",
         "MPlug::getValue",
         "MPlug::setValue",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "geometry/VertexCacheScore.h"
@@ -177,22 +178,21 @@ uint32_t CacheOrdering::selectTriangle() const
     const VertexState* vertex = vertex_.data();
     const LiveCorner* live = live_.data();
     const CacheEntry* cached = cached_.data();
+    // Every score is finite, so the first triangle always replaces these.
     uint32_t best = none;
-    float bestScore = 0.0f;
+    float bestScore = -std::numeric_limits<float>::infinity();
     const LiveList& list = lists_[current_];
     for (uint32_t i = 0; i < list.count; ++i) {
         const VertexState& state = vertex[list.vertex[i]];
         const LiveCorner* corner = live + state.firstLive;
         const LiveCorner* end = corner + state.remaining;
         for (; corner != end; ++corner) {
-            const CacheEntry& a = cached[corner->vertices[0]];
-            const CacheEntry& b = cached[corner->vertices[1]];
-            const CacheEntry& c = cached[corner->vertices[2]];
-            const float s = (a.score + b.score) + c.score;
-            if (best != none && s < bestScore)
+            const uint32_t* c = corner->vertices;
+            const float s = (cached[c[0]].score + cached[c[1]].score) + cached[c[2]].score;
+            if (s < bestScore)
                 continue;
             const uint32_t t = corner->corner / 3;
-            if (best == none || precedes(s, t, bestScore, best)) {
+            if (s > bestScore || t < best) {
                 best = t;
                 bestScore = s;
             }
@@ -278,60 +278,67 @@ void CacheOrdering::coolTrianglesOf(uint32_t v, uint32_t stamp)
 // The triangle's distinct corners move to the front of the cache in the
 // order of first occurrence, and every other entry moves back by the number
 // of those corners less the hits that stood before it; the list is in slot
-// order, so those hits are the ones already passed. What passes the last
-// slot falls out and is rescored without a cache term; every cached vertex
-// with live corners is rescored for its new slot. The loop chooses by
-// arithmetic rather than branches: hits and evictions fall at random places.
+// order, so those hits are the ones already passed, and the new slots keep
+// rising along the list. What passes the last slot falls out and is
+// rescored without a cache term; every cached vertex with live corners is
+// rescored for its new slot.
 void CacheOrdering::updateCache(uint32_t t, uint32_t step)
 {
     const uint32_t* c = cornersOf(t);
-    uint32_t distinct[3] = {c[0], c[0], c[0]};
-    uint32_t distinctCount = 1;
-    if (c[1] != c[0])
-        distinct[distinctCount++] = c[1];
-    if (c[2] != c[0] && c[2] != c[1])
-        distinct[distinctCount++] = c[2];
+    const uint32_t d0 = c[0];
+    const uint32_t d1 = c[1];
+    const uint32_t d2 = c[2];
+    const uint32_t distinctCount = 1 + (d1 != d0) + (d2 != d0 && d2 != d1);
 
     const VertexState* vertex = vertex_.data();
     CacheEntry* cached = cached_.data();
     const LiveList& from = lists_[current_];
     LiveList& to = lists_[1 - current_];
     uint32_t count = 0;
-    for (uint32_t k = 0; k < distinctCount; ++k) {
-        const uint32_t v = distinct[k];
+    uint32_t slot = 0;
+    for (uint32_t k = 0; k < 3; ++k) {
+        const uint32_t v = c[k];
+        if ((k == 1 && v == d0) || (k == 2 && (v == d0 || v == d1)))
+            continue;  // a corner named twice takes one slot
         const uint32_t remaining = vertex[v].remaining;
-        cached[v] = CacheEntry{table_.score(k, remaining), k};
-        to.vertex[count] = v;
-        to.slot[count] = k;
-        to.remaining[count] = remaining;
-        count += remaining > 0;
-    }
-    uint32_t evicted[vertexCacheSize + 1];
-    uint32_t evictedCount = 0;
-    uint32_t hits = 0;
-    CacheEntry scratch;
-    for (uint32_t i = 0; i < from.count; ++i) {
-        const uint32_t v = from.vertex[i];
-        const uint32_t hit = (v == distinct[0]) | (v == distinct[1]) | (v == distinct[2]);
-        hits += hit;
-        const uint32_t slot = from.slot[i] + distinctCount - hits;
-        const uint32_t remaining = from.remaining[i];
-        const bool stays = slot < vertexCacheSize;
-        const uint32_t kept = stays ? slot : none;
-        // A hit's entry was written above and must stay: its write goes to
-        // a scratch entry instead.
-        CacheEntry* target = hit ? &scratch : &cached[v];
-        *target = CacheEntry{table_.score(kept, remaining), kept};
-        evicted[evictedCount] = v;
-        evictedCount += !stays & !hit;
+        cached[v] = CacheEntry{table_.score(slot, remaining), slot};
         to.vertex[count] = v;
         to.slot[count] = slot;
         to.remaining[count] = remaining;
-        count += stays & !hit;
+        count += remaining > 0;
+        ++slot;
+    }
+    uint32_t shift = distinctCount;
+    uint32_t i = 0;
+    for (; i < from.count; ++i) {
+        const uint32_t v = from.vertex[i];
+        if (v == d0 || v == d1 || v == d2) {
+            --shift;  // a hit: later entries move back one place less
+            continue;
+        }
+        const uint32_t newSlot = from.slot[i] + shift;
+        if (newSlot >= vertexCacheSize)
+            break;
+        const uint32_t remaining = from.remaining[i];
+        cached[v] = CacheEntry{table_.score(newSlot, remaining), newSlot};
+        to.vertex[count] = v;
+        to.slot[count] = newSlot;
+        to.remaining[count++] = remaining;
     }
     to.count = count;
     current_ = 1 - current_;
-    for (uint32_t i = 0; i < evictedCount; ++i)
+    // The rest falls out of the cache, except hits, which were placed in
+    // front above.
+    uint32_t evicted[vertexCacheSize];
+    uint32_t evictedCount = 0;
+    for (; i < from.count; ++i) {
+        const uint32_t v = from.vertex[i];
+        if (v == d0 || v == d1 || v == d2)
+            continue;
+        cached[v] = CacheEntry{table_.score(none, from.remaining[i]), none};
+        evicted[evictedCount++] = v;
+    }
+    for (i = 0; i < evictedCount; ++i)
         coolTrianglesOf(evicted[i], step + 1);
 }
 

@@ -2,7 +2,7 @@
 // element per exported transform, nested as the transforms are nested.
 #pragma once
 
-#include "exporter/ExtraAttributeSpec.h"
+#include "exporter/ExtraAttributeTables.h"
 #include "exporter/IdMap.h"
 #include "exporter/NodeRecord.h"
 

@@ -1,5 +1,5 @@
 // The k7R_ extra-attribute tables and their writer.
-#include "exporter/ExtraAttributeSpec.h"
+#include "exporter/ExtraAttributeTables.h"
 #include "exporter/SceneExporter.h"
 
 #include <k7r_standin/StandIn.h>

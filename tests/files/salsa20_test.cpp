@@ -97,7 +97,7 @@ protected:
 
 TEST(Salsa20XorBytes, BernsteinExpansionExample)
 {
-    // The example of the Salsa20 specification: k0 = 1..16, k1 = 201..216,
+    // Bernstein's own Salsa20 expansion example: k0 = 1..16, k1 = 201..216,
     // n = 101..116; its counter words are not zero.
     uint32_t state[16];
     const auto word = [](int first) {

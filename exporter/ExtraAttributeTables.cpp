@@ -1,4 +1,4 @@
-#include "exporter/ExtraAttributeSpec.h"
+#include "exporter/ExtraAttributeTables.h"
 
 namespace {
 

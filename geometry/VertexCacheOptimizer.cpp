@@ -110,11 +110,9 @@ private:
     // names them again their scores and cache flags are never read, so the
     // slots of the others are all that is tracked of them.
     struct LiveList {
-        // One spare place: the update writes each entry before it knows
-        // whether the entry stays.
-        uint32_t vertex[vertexCacheSize + 1];
-        uint32_t slot[vertexCacheSize + 1];
-        uint32_t remaining[vertexCacheSize + 1];
+        uint32_t vertex[vertexCacheSize];
+        uint32_t slot[vertexCacheSize];
+        uint32_t remaining[vertexCacheSize];
         uint32_t count = 0;
     };
     // The current list and the one the next update fills.
@@ -256,7 +254,7 @@ void CacheOrdering::emit(uint32_t t)
 }
 
 // A vertex has left the cache: its triangles that no longer have a cached
-// corner join the cold heap with their now fixed score.
+// corner become cold with their now fixed score, by way of the pending list.
 void CacheOrdering::coolTrianglesOf(uint32_t v, uint32_t stamp)
 {
     const VertexState& state = vertex_[v];

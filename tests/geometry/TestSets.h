@@ -10,7 +10,7 @@
 
 namespace testsets {
 
-struct SubsetSpec {
+struct SubsetIndices {
     std::vector<uint32_t> indices;
 };
 
@@ -18,7 +18,7 @@ struct SubsetSpec {
 // normals are (v, -v, 0.5v), with the given subsets back to back; the
 // subsets' vertex ranges are taken from their indices.
 inline std::unique_ptr<IndexedTriangleSet> makeSet(uint32_t vertexCount,
-                                                   const std::vector<SubsetSpec>& subsets)
+                                                   const std::vector<SubsetIndices>& subsets)
 {
     std::unique_ptr<IndexedTriangleSet> set(new IndexedTriangleSet());
     set->allocate(vertexCount, VertexAttribute::normal);
@@ -32,7 +32,7 @@ inline std::unique_ptr<IndexedTriangleSet> makeSet(uint32_t vertexCount,
         }
     }
     uint32_t total = 0;
-    for (const SubsetSpec& subset : subsets)
+    for (const SubsetIndices& subset : subsets)
         total += static_cast<uint32_t>(subset.indices.size());
     set->allocateIndices(total, set->hasWideIndices());
     set->allocateSubsets(static_cast<uint32_t>(subsets.size()));

@@ -80,16 +80,16 @@ private:
                cached_[c[2]].slot == none;
     }
     const uint32_t* cornersOf(uint32_t t) const { return &corners_[3 * static_cast<size_t>(t)]; }
-    uint32_t selectTriangle() const;
+    const LiveCorner* selectTriangle() const;
     uint32_t bestCold(uint32_t best, float bestScore);
     void flushPending();
     bool isCurrent(const ColdEntry& entry) const
     {
         return coldStamp_[entry.triangle] == entry.stamp && isCold(cornersOf(entry.triangle));
     }
-    void emit(uint32_t t);
-    void removeLiveCorner(uint32_t corner);
-    void updateCache(uint32_t t, uint32_t step);
+    void emit(uint32_t t, const uint32_t* c);
+    void removeLiveCorner(uint32_t corner, uint32_t v);
+    void updateCache(const uint32_t* c, uint32_t step);
     void coolTrianglesOf(uint32_t v, uint32_t stamp);
 
     uint32_t triangleCount_;
@@ -168,15 +168,18 @@ void CacheOrdering::buildLiveCorners()
     }
 }
 
-// The best triangle with a cached corner, or none. A triangle with several
+// A live corner of the best triangle with a cached corner, or null. The
+// corner carries the triangle's vertices, which spares a look into the large
+// corner array. A triangle with several
 // cached corners is scored once from each; checking for that costs more.
-uint32_t CacheOrdering::selectTriangle() const
+const LiveCorner* CacheOrdering::selectTriangle() const
 {
     // Plain pointers: the compiler need not reload them after every store.
     const VertexState* vertex = vertex_.data();
     const LiveCorner* live = live_.data();
     const CacheEntry* cached = cached_.data();
     // Every score is finite, so the first triangle always replaces these.
+    const LiveCorner* bestCorner = nullptr;
     uint32_t best = none;
     float bestScore = -std::numeric_limits<float>::infinity();
     const LiveList& list = lists_[current_];
@@ -191,12 +194,13 @@ uint32_t CacheOrdering::selectTriangle() const
                 continue;
             const uint32_t t = corner->corner / 3;
             if (s > bestScore || t < best) {
+                bestCorner = corner;
                 best = t;
                 bestScore = s;
             }
         }
     }
-    return best;
+    return bestCorner;
 }
 
 // The better of the best hot triangle and the best cold one. Old entries at
@@ -234,9 +238,9 @@ void CacheOrdering::flushPending()
 // Takes the corner out of its vertex's live list. The list is searched:
 // it is short, and scoring walks it at every step anyway while the vertex
 // is cached, so a position index per corner would not pay for itself.
-void CacheOrdering::removeLiveCorner(uint32_t corner)
+void CacheOrdering::removeLiveCorner(uint32_t corner, uint32_t v)
 {
-    VertexState& state = vertex_[corners_[corner]];
+    VertexState& state = vertex_[v];
     LiveCorner* first = &live_[state.firstLive];
     LiveCorner* last = first + --state.remaining;
     LiveCorner* found = first;
@@ -245,12 +249,12 @@ void CacheOrdering::removeLiveCorner(uint32_t corner)
     std::swap(*found, *last);
 }
 
-void CacheOrdering::emit(uint32_t t)
+void CacheOrdering::emit(uint32_t t, const uint32_t* c)
 {
     order_.push_back(t);
     coldStamp_[t] = emitted;
     for (uint32_t k = 0; k < 3; ++k)
-        removeLiveCorner(3 * t + k);
+        removeLiveCorner(3 * t + k, c[k]);
 }
 
 // A vertex has left the cache: its triangles that no longer have a cached
@@ -280,9 +284,8 @@ void CacheOrdering::coolTrianglesOf(uint32_t v, uint32_t stamp)
 // rising along the list. What passes the last slot falls out and is
 // rescored without a cache term; every cached vertex with live corners is
 // rescored for its new slot.
-void CacheOrdering::updateCache(uint32_t t, uint32_t step)
+void CacheOrdering::updateCache(const uint32_t* c, uint32_t step)
 {
-    const uint32_t* c = cornersOf(t);
     const uint32_t d0 = c[0];
     const uint32_t d1 = c[1];
     const uint32_t d2 = c[2];
@@ -343,10 +346,14 @@ void CacheOrdering::updateCache(uint32_t t, uint32_t step)
 std::vector<uint32_t> CacheOrdering::run()
 {
     for (uint32_t step = 0; step < triangleCount_; ++step) {
-        const uint32_t hot = selectTriangle();
-        const uint32_t t = bestCold(hot, hot == none ? 0.0f : triangleScore(cornersOf(hot)));
-        emit(t);
-        updateCache(t, step);
+        const LiveCorner* hot = selectTriangle();
+        const uint32_t hotTriangle = hot ? hot->corner / 3 : none;
+        const uint32_t t = bestCold(hotTriangle, hot ? triangleScore(hot->vertices) : 0.0f);
+        // Copied: emitting reorders the live lists that hot points into.
+        uint32_t c[3];
+        std::copy_n(t == hotTriangle ? hot->vertices : cornersOf(t), 3, c);
+        emit(t, c);
+        updateCache(c, step);
     }
     return std::move(order_);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <limits>
+#include <cstring>
 #include <vector>
 
 #include "geometry/VertexCacheScore.h"
@@ -10,57 +10,55 @@
 namespace {
 
 constexpr uint32_t none = 0xFFFFFFFFu;
-// The cold stamp of an emitted triangle; no heap entry carries it.
-constexpr uint32_t emitted = 0xFFFFFFFFu;
+// The cold score of an emitted triangle; no cold entry carries it, since
+// every live triangle scores above 0.
+constexpr float emittedScore = -1.0f;
 
-// A triangle none of whose corners is cached, with the score it keeps until
-// one of them enters the cache. stamp tells a current entry from an old one.
-struct ColdEntry {
-    float score;
-    uint32_t triangle;
-    uint32_t stamp;
-};
-
-// Selection order: higher score first, then the earlier triangle.
-bool precedes(float scoreA, uint32_t triangleA, float scoreB, uint32_t triangleB)
+// Selection order as one number: the higher score first, then the earlier
+// triangle. A live triangle's corners all have remaining triangles, so its
+// score is positive and finite, and positive floats order like their bits.
+// 0 stands for "no triangle".
+uint64_t selectionKey(float score, uint32_t triangle)
 {
-    return scoreA > scoreB || (scoreA == scoreB && triangleA < triangleB);
+    uint32_t bits;
+    std::memcpy(&bits, &score, sizeof bits);
+    return (static_cast<uint64_t>(bits) << 32) | (none - triangle);
 }
 
-struct ColdEntryHeapOrder {
-    bool operator()(const ColdEntry& a, const ColdEntry& b) const
-    {
-        return precedes(b.score, b.triangle, a.score, a.triangle);
-    }
-};
+uint32_t triangleOfKey(uint64_t key) { return none - static_cast<uint32_t>(key); }
 
-// One unemitted corner in its vertex's list, with its triangle's three
-// vertices at hand so that scoring the triangle reads nothing else.
-struct LiveCorner {
-    uint32_t corner;  // 3 * triangle + corner number
-    uint32_t vertices[3];
-};
-
-struct CacheEntry {
+float scoreOfKey(uint64_t key)
+{
+    const uint32_t bits = static_cast<uint32_t>(key >> 32);
     float score;
-    uint32_t slot;  // none outside the cache
+    std::memcpy(&score, &bits, sizeof score);
+    return score;
+}
+
+// A triangle with at least one cached corner, with its corners at hand so
+// that scoring it reads nothing but vertex scores.
+struct HotTriangle {
+    uint32_t vertices[3];
+    uint32_t triangle;
 };
 
 struct VertexState {
     uint32_t remaining;  // unemitted corners naming the vertex
-    uint32_t firstLive;  // its live corners: live_[firstLive .. + remaining)
+    uint32_t firstLive;  // their triangles: liveTriangles_[firstLive .. + remaining)
 };
 
 // The greedy ordering. Instead of scanning every triangle at every step, it
 // keeps two candidate groups whose best member is the full scan's choice:
-// triangles with a cached corner ("hot"), rescored each step through the
-// live-corner lists of the cached vertices, and triangles without one
-// ("cold"), whose score cannot change until a corner enters the cache, kept
-// in a max-heap. Old heap entries are dropped only when they reach the top,
-// and the heap is looked at only when its top could beat the best hot
-// triangle. Triangles that turn cold wait in a pending list, which goes into
-// the heap only when its best score could matter; most of them are hot
-// again by then and are simply dropped.
+// triangles with a cached corner ("hot"), kept in one dense array and
+// rescored each step, and triangles without one ("cold"), whose score
+// cannot change until a corner enters the cache, kept in a max-heap of
+// selection keys. A triangle joins the hot array when its first corner
+// enters the cache and leaves it when emitted or when its last cached corner
+// falls out; then it turns cold with its now fixed score. Old heap entries
+// are dropped only when they reach the top, and the heap is looked at only
+// when its top could beat the best hot triangle. Triangles that turn cold
+// wait in a pending list, which goes into the heap only when its best could
+// matter; most of them are hot again by then and are simply dropped.
 class CacheOrdering {
 public:
     CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, std::vector<uint32_t> corners);
@@ -69,46 +67,54 @@ public:
     std::vector<uint32_t> run();
 
 private:
-    void buildLiveCorners();
+    void buildLiveTriangles();
+    void buildColdHeap();
     float triangleScore(const uint32_t* c) const
     {
-        return (cached_[c[0]].score + cached_[c[1]].score) + cached_[c[2]].score;
-    }
-    bool isCold(const uint32_t* c) const
-    {
-        return cached_[c[0]].slot == none && cached_[c[1]].slot == none &&
-               cached_[c[2]].slot == none;
+        return (score_[c[0]] + score_[c[1]]) + score_[c[2]];
     }
     const uint32_t* cornersOf(uint32_t t) const { return &corners_[3 * static_cast<size_t>(t)]; }
-    const LiveCorner* selectTriangle() const;
-    uint32_t bestCold(uint32_t best, float bestScore);
+    uint64_t bestHot() const;
+    uint64_t bestOf(uint64_t hotKey);
     void flushPending();
-    bool isCurrent(const ColdEntry& entry) const
+    bool isCurrent(uint64_t key) const
     {
-        return coldStamp_[entry.triangle] == entry.stamp && isCold(cornersOf(entry.triangle));
+        const uint32_t t = triangleOfKey(key);
+        return cachedCorners_[t] == 0 && coldScore_[t] == scoreOfKey(key);
     }
+    void addHot(uint32_t t);
+    void removeHot(uint32_t t);
     void emit(uint32_t t, const uint32_t* c);
-    void removeLiveCorner(uint32_t corner, uint32_t v);
-    void updateCache(const uint32_t* c, uint32_t step);
-    void coolTrianglesOf(uint32_t v, uint32_t stamp);
+    void removeLiveTriangle(uint32_t t, uint32_t v);
+    void updateCache(const uint32_t* c);
+    void warmTrianglesOf(uint32_t v);
+    void coolTrianglesOf(uint32_t v);
 
     uint32_t triangleCount_;
     std::vector<uint32_t> corners_;  // local vertex numbers, 3 per triangle
     std::vector<VertexState> vertex_;
-    // Score and cache slot are kept current for every vertex that has live
-    // corners; a finished vertex's are never read again.
-    std::vector<CacheEntry> cached_;
-    std::vector<LiveCorner> live_;
+    // Score and slot are kept current for every vertex that has live
+    // triangles; a finished vertex's are never read again.
+    std::vector<float> score_;
+    std::vector<uint32_t> slot_;  // none outside the cache
+    // Per vertex, the triangles of its unemitted corners (one entry per
+    // corner, so a triangle naming the vertex twice is listed twice).
+    std::vector<uint32_t> liveTriangles_;
     std::vector<uint32_t> order_;
-    // Per triangle: the stamp of its current cold-heap entry, or emitted.
-    std::vector<uint32_t> coldStamp_;
-    std::vector<ColdEntry> cold_;
-    std::vector<ColdEntry> pending_;
-    float pendingBest_ = 0.0f;  // the highest score in pending_
-    // The cached vertices that still have live corners, by slot, with their
-    // slots. Finished vertices still take up slots, but as no live triangle
-    // names them again their scores and cache flags are never read, so the
-    // slots of the others are all that is tracked of them.
+    // Per triangle: how many of its corners are cached (counted per corner
+    // like the live lists), its place in hot_ while that is not 0, and the
+    // score of its latest cold entry (emittedScore once emitted).
+    std::vector<uint8_t> cachedCorners_;
+    std::vector<uint32_t> hotPosition_;
+    std::vector<float> coldScore_;
+    std::vector<HotTriangle> hot_;
+    std::vector<uint64_t> cold_;  // max-heap of selection keys
+    std::vector<uint64_t> pending_;
+    uint64_t pendingBest_ = 0;
+    // The cached vertices that still have live triangles, by slot, with
+    // their slots. Finished vertices still take up slots, but as no live
+    // triangle names them again their scores and slots are never read, so
+    // the slots of the others are all that is tracked of them.
     struct LiveList {
         uint32_t vertex[vertexCacheSize];
         uint32_t slot[vertexCacheSize];
@@ -118,6 +124,12 @@ private:
     // The current list and the one the next update fills.
     LiveList lists_[2];
     uint32_t current_ = 0;
+    // Vertices that entered or left the cache in the current step and still
+    // have live triangles.
+    uint32_t entered_[3];
+    uint32_t enteredCount_ = 0;
+    uint32_t evicted_[vertexCacheSize];
+    uint32_t evictedCount_ = 0;
     VertexScoreTable table_;
 };
 
@@ -139,19 +151,18 @@ CacheOrdering::CacheOrdering(uint32_t triangleCount, uint32_t vertexCount,
       corners_(std::move(corners)),
       table_(countCorners(corners_, vertexCount, vertex_))
 {
-    cached_.resize(vertexCount);
+    score_.resize(vertexCount);
     for (uint32_t v = 0; v < vertexCount; ++v)
-        cached_[v] = CacheEntry{table_.score(none, vertex_[v].remaining), none};
-    buildLiveCorners();
+        score_[v] = table_.score(none, vertex_[v].remaining);
+    slot_.assign(vertexCount, none);
+    buildLiveTriangles();
     order_.reserve(triangleCount_);
-    coldStamp_.assign(triangleCount_, 0);
-    cold_.reserve(triangleCount_);
-    for (uint32_t t = 0; t < triangleCount_; ++t)
-        cold_.push_back(ColdEntry{triangleScore(cornersOf(t)), t, 0});
-    std::make_heap(cold_.begin(), cold_.end(), ColdEntryHeapOrder());
+    cachedCorners_.assign(triangleCount_, 0);
+    hotPosition_.resize(triangleCount_);
+    buildColdHeap();
 }
 
-void CacheOrdering::buildLiveCorners()
+void CacheOrdering::buildLiveTriangles()
 {
     uint32_t next = 0;
     for (VertexState& state : vertex_) {
@@ -161,90 +172,92 @@ void CacheOrdering::buildLiveCorners()
     std::vector<uint32_t> fill(vertex_.size());
     for (size_t v = 0; v < vertex_.size(); ++v)
         fill[v] = vertex_[v].firstLive;
-    live_.resize(corners_.size());
-    for (uint32_t corner = 0; corner < corners_.size(); ++corner) {
-        const uint32_t* c = cornersOf(corner / 3);
-        live_[fill[corners_[corner]]++] = LiveCorner{corner, {c[0], c[1], c[2]}};
-    }
+    liveTriangles_.resize(corners_.size());
+    for (size_t corner = 0; corner < corners_.size(); ++corner)
+        liveTriangles_[fill[corners_[corner]]++] = static_cast<uint32_t>(corner / 3);
 }
 
-// A live corner of the best triangle with a cached corner, or null. The
-// corner carries the triangle's vertices, which spares a look into the large
-// corner array. A triangle with several
-// cached corners is scored once from each; checking for that costs more.
-const LiveCorner* CacheOrdering::selectTriangle() const
+void CacheOrdering::buildColdHeap()
 {
-    // Plain pointers: the compiler need not reload them after every store.
-    const VertexState* vertex = vertex_.data();
-    const LiveCorner* live = live_.data();
-    const CacheEntry* cached = cached_.data();
-    // Every score is finite, so the first triangle always replaces these.
-    const LiveCorner* bestCorner = nullptr;
-    uint32_t best = none;
-    float bestScore = -std::numeric_limits<float>::infinity();
-    const LiveList& list = lists_[current_];
-    for (uint32_t i = 0; i < list.count; ++i) {
-        const VertexState& state = vertex[list.vertex[i]];
-        const LiveCorner* corner = live + state.firstLive;
-        const LiveCorner* end = corner + state.remaining;
-        for (; corner != end; ++corner) {
-            const uint32_t* c = corner->vertices;
-            const float s = (cached[c[0]].score + cached[c[1]].score) + cached[c[2]].score;
-            if (s < bestScore)
-                continue;
-            const uint32_t t = corner->corner / 3;
-            if (s > bestScore || t < best) {
-                bestCorner = corner;
-                best = t;
-                bestScore = s;
-            }
-        }
+    coldScore_.resize(triangleCount_);
+    cold_.resize(triangleCount_);
+    for (uint32_t t = 0; t < triangleCount_; ++t) {
+        coldScore_[t] = triangleScore(cornersOf(t));
+        cold_[t] = selectionKey(coldScore_[t], t);
     }
-    return bestCorner;
+    std::make_heap(cold_.begin(), cold_.end());
 }
 
-// The better of the best hot triangle and the best cold one. Old entries at
-// the top of the heap are dropped on the way.
-uint32_t CacheOrdering::bestCold(uint32_t best, float bestScore)
+// The key of the best hot triangle, or 0.
+uint64_t CacheOrdering::bestHot() const
 {
-    if (!pending_.empty() && (best == none || pendingBest_ >= bestScore))
-        flushPending();
-    while (!cold_.empty()) {
-        const ColdEntry& top = cold_.front();
-        if (best != none && !precedes(top.score, top.triangle, bestScore, best))
-            return best;  // not even the top's recorded score beats the hot choice
-        if (isCurrent(top))
-            return top.triangle;
-        std::pop_heap(cold_.begin(), cold_.end(), ColdEntryHeapOrder());
-        cold_.pop_back();
+    const float* score = score_.data();
+    uint64_t best = 0;
+    for (const HotTriangle& h : hot_) {
+        const float s = (score[h.vertices[0]] + score[h.vertices[1]]) + score[h.vertices[2]];
+        best = std::max(best, selectionKey(s, h.triangle));
     }
     return best;
 }
 
+// The key of the better of the best hot triangle and the best cold one. Old
+// entries at the top of the heap are dropped on the way.
+uint64_t CacheOrdering::bestOf(uint64_t hotKey)
+{
+    if (pendingBest_ > hotKey)
+        flushPending();
+    while (!cold_.empty()) {
+        const uint64_t top = cold_.front();
+        if (top <= hotKey)
+            return hotKey;  // not even the top's recorded score beats the hot choice
+        if (isCurrent(top))
+            return top;
+        std::pop_heap(cold_.begin(), cold_.end());
+        cold_.pop_back();
+    }
+    return hotKey;
+}
+
 // Moves the pending entries that are still current into the heap. An entry
-// that is not current never becomes current again: a triangle that turns
-// cold once more gets a new entry with a new stamp.
+// that is not current never becomes current again, except as an equal copy
+// of a newer entry, which selects the same triangle.
 void CacheOrdering::flushPending()
 {
-    for (const ColdEntry& entry : pending_) {
-        if (isCurrent(entry)) {
-            cold_.push_back(entry);
-            std::push_heap(cold_.begin(), cold_.end(), ColdEntryHeapOrder());
+    for (uint64_t key : pending_) {
+        if (isCurrent(key)) {
+            cold_.push_back(key);
+            std::push_heap(cold_.begin(), cold_.end());
         }
     }
     pending_.clear();
+    pendingBest_ = 0;
 }
 
-// Takes the corner out of its vertex's live list. The list is searched:
-// it is short, and scoring walks it at every step anyway while the vertex
-// is cached, so a position index per corner would not pay for itself.
-void CacheOrdering::removeLiveCorner(uint32_t corner, uint32_t v)
+void CacheOrdering::addHot(uint32_t t)
+{
+    hotPosition_[t] = static_cast<uint32_t>(hot_.size());
+    const uint32_t* c = cornersOf(t);
+    hot_.push_back(HotTriangle{{c[0], c[1], c[2]}, t});
+}
+
+void CacheOrdering::removeHot(uint32_t t)
+{
+    const uint32_t position = hotPosition_[t];
+    const HotTriangle& last = hot_.back();
+    hotPosition_[last.triangle] = position;
+    hot_[position] = last;
+    hot_.pop_back();
+}
+
+// Takes the triangle out of the vertex's live list. The list is searched:
+// it is short, so a position index per corner would not pay for itself.
+void CacheOrdering::removeLiveTriangle(uint32_t t, uint32_t v)
 {
     VertexState& state = vertex_[v];
-    LiveCorner* first = &live_[state.firstLive];
-    LiveCorner* last = first + --state.remaining;
-    LiveCorner* found = first;
-    while (found->corner != corner)
+    uint32_t* first = &liveTriangles_[state.firstLive];
+    uint32_t* last = first + --state.remaining;
+    uint32_t* found = first;
+    while (*found != t)
         ++found;
     std::swap(*found, *last);
 }
@@ -252,28 +265,41 @@ void CacheOrdering::removeLiveCorner(uint32_t corner, uint32_t v)
 void CacheOrdering::emit(uint32_t t, const uint32_t* c)
 {
     order_.push_back(t);
-    coldStamp_[t] = emitted;
+    if (cachedCorners_[t] != 0)
+        removeHot(t);
+    coldScore_[t] = emittedScore;
     for (uint32_t k = 0; k < 3; ++k)
-        removeLiveCorner(3 * t + k, c[k]);
+        removeLiveTriangle(t, c[k]);
+}
+
+// A vertex has entered the cache: each of its triangles counts one more
+// cached corner, and those that had none become hot.
+void CacheOrdering::warmTrianglesOf(uint32_t v)
+{
+    const VertexState& state = vertex_[v];
+    const uint32_t* live = &liveTriangles_[state.firstLive];
+    for (uint32_t k = 0; k < state.remaining; ++k) {
+        if (cachedCorners_[live[k]]++ == 0)
+            addHot(live[k]);
+    }
 }
 
 // A vertex has left the cache: its triangles that no longer have a cached
 // corner become cold with their now fixed score, by way of the pending list.
-void CacheOrdering::coolTrianglesOf(uint32_t v, uint32_t stamp)
+void CacheOrdering::coolTrianglesOf(uint32_t v)
 {
     const VertexState& state = vertex_[v];
-    const LiveCorner* live = &live_[state.firstLive];
+    const uint32_t* live = &liveTriangles_[state.firstLive];
     for (uint32_t k = 0; k < state.remaining; ++k) {
-        if (!isCold(live[k].vertices))
+        const uint32_t t = live[k];
+        if (--cachedCorners_[t] != 0)
             continue;
-        // Two corners leaving in one step may push a triangle twice; both
-        // entries are alike and current, so that does no harm.
-        const uint32_t t = live[k].corner / 3;
-        coldStamp_[t] = stamp;
-        const float score = triangleScore(live[k].vertices);
-        if (pending_.empty() || score > pendingBest_)
-            pendingBest_ = score;
-        pending_.push_back(ColdEntry{score, t, stamp});
+        const float score = triangleScore(cornersOf(t));
+        removeHot(t);
+        coldScore_[t] = score;
+        const uint64_t key = selectionKey(score, t);
+        pendingBest_ = std::max(pendingBest_, key);
+        pending_.push_back(key);
     }
 }
 
@@ -282,9 +308,9 @@ void CacheOrdering::coolTrianglesOf(uint32_t v, uint32_t stamp)
 // of those corners less the hits that stood before it; the list is in slot
 // order, so those hits are the ones already passed, and the new slots keep
 // rising along the list. What passes the last slot falls out and is
-// rescored without a cache term; every cached vertex with live corners is
-// rescored for its new slot.
-void CacheOrdering::updateCache(const uint32_t* c, uint32_t step)
+// rescored without a cache term; every cached vertex with live triangles is
+// rescored for its new slot. Vertices that entered or left are noted.
+void CacheOrdering::updateCache(const uint32_t* c)
 {
     const uint32_t d0 = c[0];
     const uint32_t d1 = c[1];
@@ -292,17 +318,22 @@ void CacheOrdering::updateCache(const uint32_t* c, uint32_t step)
     const uint32_t distinctCount = 1 + (d1 != d0) + (d2 != d0 && d2 != d1);
 
     const VertexState* vertex = vertex_.data();
-    CacheEntry* cached = cached_.data();
+    float* score = score_.data();
+    uint32_t* slotOf = slot_.data();
     const LiveList& from = lists_[current_];
     LiveList& to = lists_[1 - current_];
     uint32_t count = 0;
     uint32_t slot = 0;
+    enteredCount_ = 0;
     for (uint32_t k = 0; k < 3; ++k) {
         const uint32_t v = c[k];
         if ((k == 1 && v == d0) || (k == 2 && (v == d0 || v == d1)))
             continue;  // a corner named twice takes one slot
         const uint32_t remaining = vertex[v].remaining;
-        cached[v] = CacheEntry{table_.score(slot, remaining), slot};
+        if (slotOf[v] == none && remaining > 0)
+            entered_[enteredCount_++] = v;
+        score[v] = table_.score(slot, remaining);
+        slotOf[v] = slot;
         to.vertex[count] = v;
         to.slot[count] = slot;
         to.remaining[count] = remaining;
@@ -321,7 +352,8 @@ void CacheOrdering::updateCache(const uint32_t* c, uint32_t step)
         if (newSlot >= vertexCacheSize)
             break;
         const uint32_t remaining = from.remaining[i];
-        cached[v] = CacheEntry{table_.score(newSlot, remaining), newSlot};
+        score[v] = table_.score(newSlot, remaining);
+        slotOf[v] = newSlot;
         to.vertex[count] = v;
         to.slot[count] = newSlot;
         to.remaining[count++] = remaining;
@@ -330,30 +362,33 @@ void CacheOrdering::updateCache(const uint32_t* c, uint32_t step)
     current_ = 1 - current_;
     // The rest falls out of the cache, except hits, which were placed in
     // front above.
-    uint32_t evicted[vertexCacheSize];
-    uint32_t evictedCount = 0;
+    evictedCount_ = 0;
     for (; i < from.count; ++i) {
         const uint32_t v = from.vertex[i];
         if (v == d0 || v == d1 || v == d2)
             continue;
-        cached[v] = CacheEntry{table_.score(none, from.remaining[i]), none};
-        evicted[evictedCount++] = v;
+        score[v] = table_.score(none, from.remaining[i]);
+        slotOf[v] = none;
+        evicted_[evictedCount_++] = v;
     }
-    for (i = 0; i < evictedCount; ++i)
-        coolTrianglesOf(evicted[i], step + 1);
 }
 
 std::vector<uint32_t> CacheOrdering::run()
 {
     for (uint32_t step = 0; step < triangleCount_; ++step) {
-        const LiveCorner* hot = selectTriangle();
-        const uint32_t hotTriangle = hot ? hot->corner / 3 : none;
-        const uint32_t t = bestCold(hotTriangle, hot ? triangleScore(hot->vertices) : 0.0f);
-        // Copied: emitting reorders the live lists that hot points into.
+        const uint32_t t = triangleOfKey(bestOf(bestHot()));
+        // Copied: emitting reorders the hot array.
         uint32_t c[3];
-        std::copy_n(t == hotTriangle ? hot->vertices : cornersOf(t), 3, c);
+        std::copy_n(cachedCorners_[t] != 0 ? hot_[hotPosition_[t]].vertices : cornersOf(t), 3,
+                    c);
         emit(t, c);
-        updateCache(c, step);
+        updateCache(c);
+        // Entering first, so that a triangle with one corner entering and
+        // one leaving stays hot.
+        for (uint32_t k = 0; k < enteredCount_; ++k)
+            warmTrianglesOf(entered_[k]);
+        for (uint32_t k = 0; k < evictedCount_; ++k)
+            coolTrianglesOf(evicted_[k]);
     }
     return std::move(order_);
 }

@@ -27,6 +27,10 @@ const SceneRun sceneRuns[] = {
     {"DefaultCamerasToo", "scene_cameras.json", "-cams -dcams",
      "scene_cameras.defaultcameras.expected.xml"},
     {"KindsWithoutOptions", "scene_kinds.json", "", "scene_kinds.plain.expected.xml"},
+    // Without the shapes flag a mesh child removes the transform with its
+    // lights and child transforms, and curves need the shapes flag as well.
+    {"KindsWithLightsAndCurvesOnly", "scene_kinds.json", "-l -nc",
+     "scene_kinds.plain.expected.xml"},
     {"KindsWithShapesLightsIk", "scene_kinds.json", "-shap -nc -l -ik",
      "scene_kinds.all.expected.xml"},
     {"TransformAttributesAndMasks", "scene_attributes.json", "-l -cams",

@@ -127,6 +127,10 @@ TEST_F(Win32Files, FilePointerSizeAndTime)
     EXPECT_EQ(SetFilePointer(h, -5, nullptr, FILE_CURRENT), 95u);
     EXPECT_EQ(SetFilePointer(h, static_cast<LONG>(0x80000000u), nullptr, FILE_BEGIN), INVALID_SET_FILE_POINTER);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_NEGATIVE_SEEK));
+    // A refused move leaves the pointer where it was, whatever the origin.
+    EXPECT_EQ(SetFilePointer(h, -11, nullptr, FILE_END), INVALID_SET_FILE_POINTER);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_NEGATIVE_SEEK));
+    EXPECT_EQ(SetFilePointer(h, 0, nullptr, FILE_CURRENT), 95u);
     // With a high part the position is 64-bit; without one, a position that
     // does not fit in 32 bits is refused.
     LONG high = 1;

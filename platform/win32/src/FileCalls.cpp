@@ -206,7 +206,15 @@ extern "C" DWORD WINAPI SetFilePointer(HANDLE handle, LONG distanceToMove, PLONG
         ? static_cast<int64_t>(distanceToMove)
         : static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(*distanceToMoveHigh)) << 32)
                                | static_cast<uint32_t>(distanceToMove));
-    const off_t origin = whence == SEEK_SET ? 0 : lseek(file->fd, 0, whence);
+    // The origin is found without moving the pointer: a refused move must
+    // leave it where it was.
+    off_t origin = 0;
+    if (whence == SEEK_CUR) {
+        origin = lseek(file->fd, 0, SEEK_CUR);
+    } else if (whence == SEEK_END) {
+        struct stat info;
+        origin = fstat(file->fd, &info) == 0 ? info.st_size : -1;
+    }
     if (origin < 0)
         return failPointer(errorFromErrno(errno));
     const int64_t target = static_cast<int64_t>(origin) + distance;

@@ -138,6 +138,23 @@ TEST(EulerRotation, GimbalLockKeepsTheRotation) {
     }
 }
 
+// Just off gimbal lock the outer angles are ill-conditioned one by one, but
+// together they must still give the rotation they came from.
+TEST(EulerRotation, NearGimbalLockKeepsTheRotation) {
+    for (MEulerRotation::RotationOrder order : kOrders) {
+        for (double offset : {3e-12, 1e-11, 1e-10, 1e-9}) {
+            for (double side : {1.0, -1.0}) {
+                const MVector sample(0.3, side * (kQuarter - offset), 1.2);
+                const MEulerRotation e = inOrder(sample, order);
+                const MEulerRotation back =
+                    MEulerRotation::decompose(e.asQuaternion().asMatrix(), order);
+                EXPECT_TRUE(back.asMatrix().isEquivalent(e.asMatrix(), 1e-12))
+                    << "order " << order << ", offset " << side * offset;
+            }
+        }
+    }
+}
+
 TEST(EulerRotation, ReorderKeepsTheRotation) {
     const MEulerRotation e(0.4, 0.9, -2.0, MEulerRotation::kZXY);
     for (MEulerRotation::RotationOrder order : kOrders) {

@@ -84,7 +84,13 @@ MEulerRotation MEulerRotation::decompose(const MMatrix& matrix, RotationOrder or
     second = std::atan2(-sign * m(k, i), cosSecond);
     if (cosSecond > 1.0e-12) {
         first = std::atan2(sign * m(k, j), m(k, k));
-        third = std::atan2(sign * m(j, i), m(i, i));
+        // Near gimbal lock the first angle carries a large rounding error
+        // (its arguments are scaled by cosSecond). The third angle is read
+        // from M R_first^-1 = R_third R_second, so that it makes up for that
+        // error and the angles still give the matrix's rotation.
+        const double s = std::sin(first);
+        const double c = std::cos(first);
+        third = std::atan2(s * m(i, k) - sign * c * m(i, j), c * m(j, j) - sign * s * m(j, k));
     } else {
         // Gimbal lock: only first - third (or first + third) is defined.
         first = std::atan2(-sign * m(j, k), m(j, j));

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -52,6 +54,26 @@ TEST_F(Win32Files, MissingFileAndMissingDirectoryGiveTwoAndThree)
     EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
     EXPECT_EQ(openFile(dir.windows("x.txt"), 0, 0, 0), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+}
+
+TEST_F(Win32Files, NamesWithCharactersWindowsRefusesNameNothing)
+{
+    dir.makeDirectory("ok");
+    WIN32_FIND_DATAW data;
+    for (const char* name : {"a?b.shapes", "a*b", "a|b", "a<b", "a>b", "a\"b", "a\tb", "ok?/x", "ok*/x"}) {
+        EXPECT_EQ(openFile(dir.windows(name), GENERIC_WRITE, FILE_SHARE_WRITE, CREATE_ALWAYS), INVALID_HANDLE_VALUE)
+            << name;
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME)) << name;
+        EXPECT_EQ(k7r_standin::toHostPath(dir.windows(name)), "") << name;
+    }
+    // Wildcards are refused in a directory part of a search, not in its last component.
+    EXPECT_EQ(FindFirstFileW(wide(dir.windows("o?/*")).c_str(), &data), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+    HANDLE search = FindFirstFileW(wide(dir.windows("o?")).c_str(), &data);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    FindClose(search);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.host()), std::filesystem::directory_iterator()), 1)
+        << "only the directory made above";
 }
 
 TEST_F(Win32Files, DirectoryOpensOnlyWithBackupSemantics)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace k7r_win32 {
@@ -83,6 +84,18 @@ std::vector<std::string> normalComponents(const std::string& path, bool absolute
     return parts;
 }
 
+// Characters that Windows refuses in a file or directory name: < > " | ?
+// * and the control characters. A name with one of them names nothing.
+bool hasReservedCharacter(const std::string& path)
+{
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || std::strchr("<>\"|?*", c) != nullptr)
+            return true;
+    }
+    return false;
+}
+
 struct SplitPath {
     std::string base;  // host directory the components start from; "" = working directory
     std::string rest;  // what follows, "/"-separated
@@ -135,6 +148,10 @@ ResolvedPath resolveWindowsPath(const std::string& windowsPath)
     ResolvedPath result;
     std::string path = windowsPath;
     std::replace(path.begin(), path.end(), '\\', '/');
+    if (hasReservedCharacter(path)) {
+        result.error = ERROR_INVALID_NAME;
+        return result;
+    }
     SplitPath split;
     if (!splitWindowsPath(path, split, result.error))
         return result;

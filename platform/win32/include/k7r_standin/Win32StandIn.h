@@ -15,7 +15,9 @@ namespace k7r_standin {
 // mapDrive). Components resolve case-insensitively, an exact match first; a
 // component that does not exist yet keeps its letter case. A relative path
 // stays relative (resolved against the process's working directory), with
-// "\\" turned into "/". An unmapped drive gives an empty string.
+// "\\" turned into "/". An unmapped drive, or a character that Windows
+// refuses in a name (< > " | ? * or a control character), gives an empty
+// string.
 std::string toHostPath(const std::string& windowsPath);
 
 // Host path -> Windows view: "/work/scenes" gives "Z:\\work\\scenes".

@@ -215,6 +215,22 @@ TEST_F(NativeFileTest, PathTooLongForTheBufferFailsLikeAMissingFile)
     EXPECT_EQ(getFileModificationTime(dir.windows(longer).c_str()), 0u);
     EXPECT_EQ(getPathType(dir.windows(longer).c_str()), NotFound);
     EXPECT_EQ(sink.all, "");
+
+    // The limit counts UTF-16 units, not bytes: 520 units (635 bytes, each
+    // e-acute is two bytes but one unit) and the terminator still fit.
+    const std::string folders = std::string(200, 'a') + "/" + std::string(200, 'b') + "/";
+    dir.makeDirectory(folders);
+    std::string name;
+    for (int i = 0; i < 115; ++i)
+        name += "\xC3\xA9";
+    const std::string fits = dir.windows(folders + name);
+    ASSERT_EQ(fits.size(), 635u);
+    NativeFile file520;
+    EXPECT_TRUE(file520.open(fits.c_str(), Write));
+    EXPECT_EQ(getPathType(fits.c_str()), RegularFile);
+    const std::string tooLong = fits + "x";
+    NativeFile file521;
+    EXPECT_FALSE(file521.open(tooLong.c_str(), Write)) << "it would have been created";
 }
 
 } // namespace

@@ -177,6 +177,9 @@ TEST_F(Win32Files, FindFirstFileReportsStoredNameAndAttributes)
     dir.write("Data/Scene.shapes", "x");
     dir.write("Data/.hidden", "x");
     dir.write("Data/b.txt", "x");
+    // NTFS lists names in the order of their upper-case forms: "_" comes after the letters.
+    dir.write("Order/a_1", "x");
+    dir.write("Order/aB", "x");
     WIN32_FIND_DATAW data;
     const struct { std::string path; std::string name; DWORD attributes; } cases[] = {
         {dir.windows("data"), "Data", FILE_ATTRIBUTE_DIRECTORY},
@@ -186,6 +189,7 @@ TEST_F(Win32Files, FindFirstFileReportsStoredNameAndAttributes)
         {dir.windows("data/s?ene.*"), "Scene.shapes", FILE_ATTRIBUTE_NORMAL},
         {dir.windows("data/*"), ".", FILE_ATTRIBUTE_DIRECTORY},
         {dir.windows("data/."), ".", FILE_ATTRIBUTE_DIRECTORY},
+        {dir.windows("order/a*"), "aB", FILE_ATTRIBUTE_NORMAL},
     };
     for (const auto& c : cases) {
         HANDLE h = FindFirstFileW(wide(c.path).c_str(), &data);

@@ -6,12 +6,15 @@ namespace k7r_win32 {
 
 namespace {
 
+// Upper case, as NTFS folds names: besides equality this gives its listing
+// order, in which "_" and the other signs between "Z" and "a" follow the
+// letters.
 char32_t foldCodePoint(char32_t cp)
 {
-    if (cp >= U'A' && cp <= U'Z')
-        return cp + 0x20;
-    if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
-        return cp + 0x20;
+    if (cp >= U'a' && cp <= U'z')
+        return cp - 0x20;
+    if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)
+        return cp - 0x20;
     return cp;
 }
 

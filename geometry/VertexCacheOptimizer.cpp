@@ -10,9 +10,8 @@
 namespace {
 
 constexpr uint32_t none = 0xFFFFFFFFu;
-// The cold score of an emitted triangle; no cold entry carries it, since
-// every live triangle scores above 0.
-constexpr float emittedScore = -1.0f;
+// The state of an emitted triangle, in place of its cached-corner count.
+constexpr uint8_t emitted = 0xFF;
 
 // Selection order as one number: the higher score first, then the earlier
 // triangle. A live triangle's corners all have remaining triangles, so its
@@ -42,9 +41,22 @@ struct HotTriangle {
     uint32_t triangle;
 };
 
+// A triangle's corners as local vertex numbers, and its place in the hot
+// array while it is hot; one record, so that warming a triangle touches one
+// place in memory.
+struct TriangleRecord {
+    uint32_t vertices[3];
+    uint32_t hotPosition;
+};
+
+// Per vertex, the triangles that name it are listed at
+// triangleLists_[first .. first + listed), one entry per corner (a triangle
+// naming the vertex twice is listed twice). Emitted triangles are dropped
+// from a list only when it is next walked, so the list may still hold some.
 struct VertexState {
+    uint32_t first;
+    uint32_t listed;
     uint32_t remaining;  // unemitted corners naming the vertex
-    uint32_t firstLive;  // their triangles: liveTriangles_[firstLive .. + remaining)
 };
 
 // The greedy ordering. Instead of scanning every triangle at every step, it
@@ -61,66 +73,62 @@ struct VertexState {
 // matter; most of them are hot again by then and are simply dropped.
 class CacheOrdering {
 public:
-    CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, std::vector<uint32_t> corners);
+    CacheOrdering(uint32_t vertexCount, std::vector<TriangleRecord> triangles);
 
     // The triangles in the order taken.
     std::vector<uint32_t> run();
 
 private:
-    void buildLiveTriangles();
+    void buildTriangleLists();
     void buildColdHeap();
     float triangleScore(const uint32_t* c) const
     {
         return (score_[c[0]] + score_[c[1]]) + score_[c[2]];
     }
-    const uint32_t* cornersOf(uint32_t t) const { return &corners_[3 * static_cast<size_t>(t)]; }
     uint64_t bestHot() const;
     uint64_t bestOf(uint64_t hotKey);
     void flushPending();
     bool isCurrent(uint64_t key) const
     {
         const uint32_t t = triangleOfKey(key);
-        return cachedCorners_[t] == 0 && coldScore_[t] == scoreOfKey(key);
+        return state_[t] == 0 && coldScore_[t] == scoreOfKey(key);
     }
     void addHot(uint32_t t);
     void removeHot(uint32_t t);
     void emit(uint32_t t, const uint32_t* c);
-    void removeLiveTriangle(uint32_t t, uint32_t v);
+    // The cached vertices that still have live triangles, by slot, with
+    // their slots and valence terms. Finished vertices still take up slots,
+    // but as no live triangle names them again their scores are never read,
+    // so the slots of the others are all that is tracked of them.
+    struct LiveList {
+        uint32_t vertex[vertexCacheSize];
+        uint32_t slot[vertexCacheSize];
+        float valence[vertexCacheSize];
+        uint32_t count = 0;
+    };
     void updateCache(const uint32_t* c);
+    uint32_t placeCorners(const uint32_t* c, LiveList& to);
+    void noteEntered(const uint32_t* c, uint32_t hits);
     void warmTrianglesOf(uint32_t v);
     void coolTrianglesOf(uint32_t v);
+    void makeCold(uint32_t t);
 
     uint32_t triangleCount_;
-    std::vector<uint32_t> corners_;  // local vertex numbers, 3 per triangle
+    std::vector<TriangleRecord> triangles_;
     std::vector<VertexState> vertex_;
-    // Score and slot are kept current for every vertex that has live
+    // The score is kept current for every vertex that has live
     // triangles; a finished vertex's are never read again.
     std::vector<float> score_;
-    std::vector<uint32_t> slot_;  // none outside the cache
-    // Per vertex, the triangles of its unemitted corners (one entry per
-    // corner, so a triangle naming the vertex twice is listed twice).
-    std::vector<uint32_t> liveTriangles_;
+    std::vector<uint32_t> triangleLists_;
     std::vector<uint32_t> order_;
     // Per triangle: how many of its corners are cached (counted per corner
-    // like the live lists), its place in hot_ while that is not 0, and the
-    // score of its latest cold entry (emittedScore once emitted).
-    std::vector<uint8_t> cachedCorners_;
-    std::vector<uint32_t> hotPosition_;
+    // like the lists), or emitted; and the score of its latest cold entry.
+    std::vector<uint8_t> state_;
     std::vector<float> coldScore_;
     std::vector<HotTriangle> hot_;
     std::vector<uint64_t> cold_;  // max-heap of selection keys
     std::vector<uint64_t> pending_;
     uint64_t pendingBest_ = 0;
-    // The cached vertices that still have live triangles, by slot, with
-    // their slots. Finished vertices still take up slots, but as no live
-    // triangle names them again their scores and slots are never read, so
-    // the slots of the others are all that is tracked of them.
-    struct LiveList {
-        uint32_t vertex[vertexCacheSize];
-        uint32_t slot[vertexCacheSize];
-        uint32_t remaining[vertexCacheSize];
-        uint32_t count = 0;
-    };
     // The current list and the one the next update fills.
     LiveList lists_[2];
     uint32_t current_ = 0;
@@ -133,48 +141,48 @@ private:
     VertexScoreTable table_;
 };
 
-uint32_t countCorners(const std::vector<uint32_t>& corners, uint32_t vertexCount,
+uint32_t countCorners(const std::vector<TriangleRecord>& triangles, uint32_t vertexCount,
                       std::vector<VertexState>& vertex)
 {
-    vertex.assign(vertexCount, VertexState{0, 0});
-    for (uint32_t v : corners)
-        ++vertex[v].remaining;
+    vertex.assign(vertexCount, VertexState{0, 0, 0});
+    for (const TriangleRecord& triangle : triangles) {
+        for (uint32_t v : triangle.vertices)
+            ++vertex[v].remaining;
+    }
     uint32_t largest = 0;
     for (const VertexState& state : vertex)
         largest = std::max(largest, state.remaining);
     return largest;
 }
 
-CacheOrdering::CacheOrdering(uint32_t triangleCount, uint32_t vertexCount,
-                             std::vector<uint32_t> corners)
-    : triangleCount_(triangleCount),
-      corners_(std::move(corners)),
-      table_(countCorners(corners_, vertexCount, vertex_))
+CacheOrdering::CacheOrdering(uint32_t vertexCount, std::vector<TriangleRecord> triangles)
+    : triangleCount_(static_cast<uint32_t>(triangles.size())),
+      triangles_(std::move(triangles)),
+      table_(countCorners(triangles_, vertexCount, vertex_))
 {
     score_.resize(vertexCount);
     for (uint32_t v = 0; v < vertexCount; ++v)
         score_[v] = table_.score(none, vertex_[v].remaining);
-    slot_.assign(vertexCount, none);
-    buildLiveTriangles();
+    buildTriangleLists();
     order_.reserve(triangleCount_);
-    cachedCorners_.assign(triangleCount_, 0);
-    hotPosition_.resize(triangleCount_);
+    state_.assign(triangleCount_, 0);
     buildColdHeap();
 }
 
-void CacheOrdering::buildLiveTriangles()
+void CacheOrdering::buildTriangleLists()
 {
     uint32_t next = 0;
     for (VertexState& state : vertex_) {
-        state.firstLive = next;
+        state.first = next;
         next += state.remaining;
     }
-    std::vector<uint32_t> fill(vertex_.size());
-    for (size_t v = 0; v < vertex_.size(); ++v)
-        fill[v] = vertex_[v].firstLive;
-    liveTriangles_.resize(corners_.size());
-    for (size_t corner = 0; corner < corners_.size(); ++corner)
-        liveTriangles_[fill[corners_[corner]]++] = static_cast<uint32_t>(corner / 3);
+    triangleLists_.resize(next);
+    for (uint32_t t = 0; t < triangleCount_; ++t) {
+        for (uint32_t v : triangles_[t].vertices) {
+            VertexState& state = vertex_[v];
+            triangleLists_[state.first + state.listed++] = t;
+        }
+    }
 }
 
 void CacheOrdering::buildColdHeap()
@@ -182,7 +190,7 @@ void CacheOrdering::buildColdHeap()
     coldScore_.resize(triangleCount_);
     cold_.resize(triangleCount_);
     for (uint32_t t = 0; t < triangleCount_; ++t) {
-        coldScore_[t] = triangleScore(cornersOf(t));
+        coldScore_[t] = triangleScore(triangles_[t].vertices);
         cold_[t] = selectionKey(coldScore_[t], t);
     }
     std::make_heap(cold_.begin(), cold_.end());
@@ -235,72 +243,82 @@ void CacheOrdering::flushPending()
 
 void CacheOrdering::addHot(uint32_t t)
 {
-    hotPosition_[t] = static_cast<uint32_t>(hot_.size());
-    const uint32_t* c = cornersOf(t);
+    TriangleRecord& triangle = triangles_[t];
+    triangle.hotPosition = static_cast<uint32_t>(hot_.size());
+    const uint32_t* c = triangle.vertices;
     hot_.push_back(HotTriangle{{c[0], c[1], c[2]}, t});
 }
 
 void CacheOrdering::removeHot(uint32_t t)
 {
-    const uint32_t position = hotPosition_[t];
+    const uint32_t position = triangles_[t].hotPosition;
     const HotTriangle& last = hot_.back();
-    hotPosition_[last.triangle] = position;
+    triangles_[last.triangle].hotPosition = position;
     hot_[position] = last;
     hot_.pop_back();
-}
-
-// Takes the triangle out of the vertex's live list. The list is searched:
-// it is short, so a position index per corner would not pay for itself.
-void CacheOrdering::removeLiveTriangle(uint32_t t, uint32_t v)
-{
-    VertexState& state = vertex_[v];
-    uint32_t* first = &liveTriangles_[state.firstLive];
-    uint32_t* last = first + --state.remaining;
-    uint32_t* found = first;
-    while (*found != t)
-        ++found;
-    std::swap(*found, *last);
 }
 
 void CacheOrdering::emit(uint32_t t, const uint32_t* c)
 {
     order_.push_back(t);
-    if (cachedCorners_[t] != 0)
+    if (state_[t] != 0)
         removeHot(t);
-    coldScore_[t] = emittedScore;
+    state_[t] = emitted;
     for (uint32_t k = 0; k < 3; ++k)
-        removeLiveTriangle(t, c[k]);
+        --vertex_[c[k]].remaining;
 }
 
 // A vertex has entered the cache: each of its triangles counts one more
-// cached corner, and those that had none become hot.
+// cached corner, and those that had none become hot. Emitted triangles are
+// dropped from the list on the way.
 void CacheOrdering::warmTrianglesOf(uint32_t v)
 {
-    const VertexState& state = vertex_[v];
-    const uint32_t* live = &liveTriangles_[state.firstLive];
-    for (uint32_t k = 0; k < state.remaining; ++k) {
-        if (cachedCorners_[live[k]]++ == 0)
-            addHot(live[k]);
+    VertexState& state = vertex_[v];
+    uint32_t* list = &triangleLists_[state.first];
+    uint32_t kept = 0;
+    for (uint32_t k = 0; k < state.listed; ++k) {
+        const uint32_t t = list[k];
+        const uint8_t cachedCorners = state_[t];
+        if (cachedCorners == emitted)
+            continue;
+        list[kept++] = t;
+        if (cachedCorners == 0)
+            addHot(t);
+        state_[t] = cachedCorners + 1;
     }
+    state.listed = kept;
 }
 
 // A vertex has left the cache: its triangles that no longer have a cached
-// corner become cold with their now fixed score, by way of the pending list.
+// corner become cold. Emitted triangles are dropped from the list.
 void CacheOrdering::coolTrianglesOf(uint32_t v)
 {
-    const VertexState& state = vertex_[v];
-    const uint32_t* live = &liveTriangles_[state.firstLive];
-    for (uint32_t k = 0; k < state.remaining; ++k) {
-        const uint32_t t = live[k];
-        if (--cachedCorners_[t] != 0)
+    VertexState& state = vertex_[v];
+    uint32_t* list = &triangleLists_[state.first];
+    uint32_t kept = 0;
+    for (uint32_t k = 0; k < state.listed; ++k) {
+        const uint32_t t = list[k];
+        const uint8_t cachedCorners = state_[t];
+        if (cachedCorners == emitted)
             continue;
-        const float score = triangleScore(cornersOf(t));
-        removeHot(t);
-        coldScore_[t] = score;
-        const uint64_t key = selectionKey(score, t);
-        pendingBest_ = std::max(pendingBest_, key);
-        pending_.push_back(key);
+        list[kept++] = t;
+        state_[t] = cachedCorners - 1;
+        if (cachedCorners == 1)
+            makeCold(t);
     }
+    state.listed = kept;
+}
+
+// The triangle leaves the hot array with its now fixed score, by way of the
+// pending list.
+void CacheOrdering::makeCold(uint32_t t)
+{
+    const float score = triangleScore(triangles_[t].vertices);
+    removeHot(t);
+    coldScore_[t] = score;
+    const uint64_t key = selectionKey(score, t);
+    pendingBest_ = std::max(pendingBest_, key);
+    pending_.push_back(key);
 }
 
 // The triangle's distinct corners move to the front of the cache in the
@@ -317,59 +335,81 @@ void CacheOrdering::updateCache(const uint32_t* c)
     const uint32_t d2 = c[2];
     const uint32_t distinctCount = 1 + (d1 != d0) + (d2 != d0 && d2 != d1);
 
-    const VertexState* vertex = vertex_.data();
     float* score = score_.data();
-    uint32_t* slotOf = slot_.data();
     const LiveList& from = lists_[current_];
     LiveList& to = lists_[1 - current_];
-    uint32_t count = 0;
-    uint32_t slot = 0;
-    enteredCount_ = 0;
-    for (uint32_t k = 0; k < 3; ++k) {
-        const uint32_t v = c[k];
-        if ((k == 1 && v == d0) || (k == 2 && (v == d0 || v == d1)))
-            continue;  // a corner named twice takes one slot
-        const uint32_t remaining = vertex[v].remaining;
-        if (slotOf[v] == none && remaining > 0)
-            entered_[enteredCount_++] = v;
-        score[v] = table_.score(slot, remaining);
-        slotOf[v] = slot;
-        to.vertex[count] = v;
-        to.slot[count] = slot;
-        to.remaining[count] = remaining;
-        count += remaining > 0;
-        ++slot;
-    }
+    uint32_t count = placeCorners(c, to);
+    uint32_t hits = 0;  // bit k: corner k was cached
     uint32_t shift = distinctCount;
     uint32_t i = 0;
     for (; i < from.count; ++i) {
         const uint32_t v = from.vertex[i];
         if (v == d0 || v == d1 || v == d2) {
-            --shift;  // a hit: later entries move back one place less
+            hits |= (v == d0) | (v == d1) << 1 | (v == d2) << 2;
+            --shift;  // later entries move back one place less
             continue;
         }
         const uint32_t newSlot = from.slot[i] + shift;
         if (newSlot >= vertexCacheSize)
             break;
-        const uint32_t remaining = from.remaining[i];
-        score[v] = table_.score(newSlot, remaining);
-        slotOf[v] = newSlot;
+        // A vertex that is no corner keeps its remaining count, so only
+        // its cache term changes.
+        const float valence = from.valence[i];
+        score[v] = table_.cacheTerm(newSlot) + valence;
         to.vertex[count] = v;
         to.slot[count] = newSlot;
-        to.remaining[count++] = remaining;
+        to.valence[count++] = valence;
     }
     to.count = count;
     current_ = 1 - current_;
     // The rest falls out of the cache, except hits, which were placed in
-    // front above.
+    // front.
     evictedCount_ = 0;
     for (; i < from.count; ++i) {
         const uint32_t v = from.vertex[i];
-        if (v == d0 || v == d1 || v == d2)
+        if (v == d0 || v == d1 || v == d2) {
+            hits |= (v == d0) | (v == d1) << 1 | (v == d2) << 2;
             continue;
-        score[v] = table_.score(none, from.remaining[i]);
-        slotOf[v] = none;
+        }
+        score[v] = from.valence[i];  // the score without a cache term
         evicted_[evictedCount_++] = v;
+    }
+    noteEntered(c, hits);
+}
+
+// Puts the triangle's distinct corners into slots 0 onward of the list,
+// those with live triangles, and rescores them; returns the list's length.
+uint32_t CacheOrdering::placeCorners(const uint32_t* c, LiveList& to)
+{
+    uint32_t count = 0;
+    uint32_t slot = 0;
+    for (uint32_t k = 0; k < 3; ++k) {
+        const uint32_t v = c[k];
+        if ((k == 1 && v == c[0]) || (k == 2 && (v == c[0] || v == c[1])))
+            continue;  // a corner named twice takes one slot
+        const uint32_t remaining = vertex_[v].remaining;
+        score_[v] = table_.score(slot, remaining);
+        if (remaining > 0) {
+            to.vertex[count] = v;
+            to.slot[count] = slot;
+            to.valence[count++] = table_.valenceTerm(remaining);
+        }
+        ++slot;
+    }
+    return count;
+}
+
+// The triangle's distinct corners that were not cached and still have live
+// triangles have entered the cache.
+void CacheOrdering::noteEntered(const uint32_t* c, uint32_t hits)
+{
+    enteredCount_ = 0;
+    for (uint32_t k = 0; k < 3; ++k) {
+        const uint32_t v = c[k];
+        if ((k == 1 && v == c[0]) || (k == 2 && (v == c[0] || v == c[1])))
+            continue;
+        if ((hits & (1u << k)) == 0 && vertex_[v].remaining > 0)
+            entered_[enteredCount_++] = v;
     }
 }
 
@@ -377,10 +417,8 @@ std::vector<uint32_t> CacheOrdering::run()
 {
     for (uint32_t step = 0; step < triangleCount_; ++step) {
         const uint32_t t = triangleOfKey(bestOf(bestHot()));
-        // Copied: emitting reorders the hot array.
         uint32_t c[3];
-        std::copy_n(cachedCorners_[t] != 0 ? hot_[hotPosition_[t]].vertices : cornersOf(t), 3,
-                    c);
+        std::copy_n(triangles_[t].vertices, 3, c);
         emit(t, c);
         updateCache(c);
         // Entering first, so that a triangle with one corner entering and
@@ -397,11 +435,12 @@ template <typename Index>
 void optimizeWithCache(uint32_t triangleCount, uint32_t firstVertex, uint32_t vertexCount,
                        const Index* input, Index* output)
 {
-    const size_t entries = 3 * static_cast<size_t>(triangleCount);
-    std::vector<uint32_t> corners(entries);
-    for (size_t i = 0; i < entries; ++i)
-        corners[i] = static_cast<uint32_t>(input[i]) - firstVertex;
-    CacheOrdering ordering(triangleCount, vertexCount, std::move(corners));
+    std::vector<TriangleRecord> triangles(triangleCount);
+    for (uint32_t t = 0; t < triangleCount; ++t) {
+        for (uint32_t k = 0; k < 3; ++k)
+            triangles[t].vertices[k] = static_cast<uint32_t>(input[3 * size_t{t} + k]) - firstVertex;
+    }
+    CacheOrdering ordering(vertexCount, std::move(triangles));
     const std::vector<uint32_t> order = ordering.run();
     for (uint32_t step = 0; step < triangleCount; ++step) {
         const size_t to = 3 * static_cast<size_t>(step);

@@ -28,10 +28,17 @@ public:
             return cached_[cachePosition][remaining];
         if (remaining == 0)
             return -1.0f;
-        const float valence =
-            remaining < valence_.size() ? valence_[remaining] : vertexValenceTerm(remaining);
         const float cache = cachePosition == noCachePosition ? 0.0f : cache_[cachePosition];
-        return cache + valence;
+        return cache + valenceTerm(remaining);
+    }
+
+    // The parts of a score, for callers that keep a vertex's valence term
+    // while its slot changes: score(p, r) is cacheTerm(p) + valenceTerm(r),
+    // bit for bit, for every slot p below 64 and every r above 0.
+    float cacheTerm(uint32_t cachePosition) const { return cache_[cachePosition]; }
+    float valenceTerm(uint32_t remaining) const
+    {
+        return remaining < valence_.size() ? valence_[remaining] : vertexValenceTerm(remaining);
     }
 
 private:

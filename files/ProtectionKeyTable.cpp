@@ -65,17 +65,24 @@ bool loadProtectionKeyTableFile(const char* path, std::string& error)
               + " bytes; it must have exactly " + std::to_string(protectionKeyTableBytes) + ".";
         return false;
     }
-    std::array<uint8_t, protectionKeyTableBytes> bytes;
-    if (file.read(bytes.data(), protectionKeyTableBytes) != static_cast<int32_t>(protectionKeyTableBytes)) {
+    // One byte more than a table is asked for: sizes are 32-bit here, so a
+    // file 4 GiB longer than a table shows the table's size.
+    std::array<uint8_t, protectionKeyTableBytes + 1> bytes;
+    const int32_t got = file.read(bytes.data(), protectionKeyTableBytes + 1);
+    const bool whole = got == static_cast<int32_t>(protectionKeyTableBytes);
+    if (whole) {
+        KeyTable& t = table();
+        for (std::size_t w = 0; w < t.words.size(); ++w)
+            t.words[w] = littleEndianWord(bytes.data() + 4 * w);
+        t.loaded = true;
+    } else if (got > static_cast<int32_t>(protectionKeyTableBytes)) {
+        error = std::string("The key table '") + path + "' has more than " + std::to_string(protectionKeyTableBytes)
+              + " bytes; it must have exactly " + std::to_string(protectionKeyTableBytes) + ".";
+    } else {
         error = std::string("Cannot read the key table '") + path + "'.";
-        return false;
     }
-    KeyTable& t = table();
-    for (std::size_t w = 0; w < t.words.size(); ++w)
-        t.words[w] = littleEndianWord(bytes.data() + 4 * w);
     std::fill(bytes.begin(), bytes.end(), uint8_t(0));
-    t.loaded = true;
-    return true;
+    return whole;
 }
 
 const uint32_t* getProtectionKeyRow(int32_t row)

@@ -86,10 +86,11 @@ TEST(VertexTangents, DegenerateMappingGivesTheDefault)
         const char* name;
         Mesh mesh;
     };
-    // det = dv2 * du1 - dv1 * du2 = 1e-6f * 1: exactly at the threshold.
+    // det = dv2 * du1 - dv1 * du2 = 0 * 0 - 1 * 1e-6f: exactly at the
+    // threshold. Were the triangle counted, its s direction would be +y.
     const Case cases[] = {
         {"no texture coordinates", flatTriangle({0, 0, 0, 0, 0, 0})},
-        {"det at the threshold", flatTriangle({0, 0, 1, 0, 0, 1e-6f})},
+        {"det at the threshold", flatTriangle({0, 0, 0, 1, 1e-6f, 0})},
         {"s parallel to the normal",
          Mesh{{0, 0, 0, 0, 0, 1, 0, 1, 0}, {0, 0, 1, 0, 0, 1, 0, 0, 1}, {0, 0, 1, 0, 0, 1},
               {0, 1, 2}}},

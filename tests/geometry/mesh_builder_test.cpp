@@ -66,6 +66,79 @@ TEST(CompareVertices, ToleranceOrderAndExactFields)
     EXPECT_EQ(compareVertices(t[0], t[1]), 0);
 }
 
+// Puts a's value of one field above b's (order +1) or below it (order -1).
+using V = BuilderVertex;
+using FieldSetter = void (*)(V& a, V& b, int order);
+
+void setPair(float& a, float& b, int order)
+{
+    a = 5.0f + static_cast<float>(order);
+    b = 5.0f;
+}
+
+void setPair(uint8_t& a, uint8_t& b, int order)
+{
+    a = static_cast<uint8_t>(128 + order);
+    b = 128;
+}
+
+TEST(CompareVertices, FieldsDecideInTheirOrder)
+{
+    struct Field {
+        const char* name;
+        FieldSetter set;
+    };
+    // In the order in which the comparison looks at them.
+    const Field fields[] = {
+        {"position x", [](V& a, V& b, int o) { setPair(a.position[0], b.position[0], o); }},
+        {"position z", [](V& a, V& b, int o) { setPair(a.position[2], b.position[2], o); }},
+        {"normal x", [](V& a, V& b, int o) { setPair(a.normal[0], b.normal[0], o); }},
+        {"normal z", [](V& a, V& b, int o) { setPair(a.normal[2], b.normal[2], o); }},
+        {"color red", [](V& a, V& b, int o) { setPair(a.color[0], b.color[0], o); }},
+        {"color alpha", [](V& a, V& b, int o) { setPair(a.color[3], b.color[3], o); }},
+        {"handedness", [](V& a, V& b, int o) { setPair(a.tangent[3], b.tangent[3], o); }},
+        {"uv0 u", [](V& a, V& b, int o) { setPair(a.uv[0][0], b.uv[0][0], o); }},
+        {"uv0 v", [](V& a, V& b, int o) { setPair(a.uv[0][1], b.uv[0][1], o); }},
+        {"uv1 u", [](V& a, V& b, int o) { setPair(a.uv[1][0], b.uv[1][0], o); }},
+        {"uv3 v", [](V& a, V& b, int o) { setPair(a.uv[3][1], b.uv[3][1], o); }},
+        {"weight 0", [](V& a, V& b, int o) { setPair(a.weights[0], b.weights[0], o); }},
+        {"weight 3", [](V& a, V& b, int o) { setPair(a.weights[3], b.weights[3], o); }},
+        {"bone 0", [](V& a, V& b, int o) { setPair(a.boneIndices[0], b.boneIndices[0], o); }},
+        {"bone 3", [](V& a, V& b, int o) { setPair(a.boneIndices[3], b.boneIndices[3], o); }},
+    };
+    const size_t count = sizeof fields / sizeof fields[0];
+    for (size_t i = 0; i < count; ++i) {
+        for (int order : {-1, 1}) {
+            std::vector<BuilderVertex> v(2);
+            fields[i].set(v[0], v[1], order);
+            EXPECT_EQ(compareVertices(v[0], v[1]), order) << fields[i].name;
+            // An earlier field decides against a later one.
+            if (i + 1 < count) {
+                fields[i + 1].set(v[0], v[1], -order);
+                EXPECT_EQ(compareVertices(v[0], v[1]), order)
+                    << fields[i].name << " before " << fields[i + 1].name;
+            }
+        }
+    }
+}
+
+TEST(CompareVertices, NotANumber)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<BuilderVertex> v(2);
+    v[0].uv[3][1] = nan;
+    v[1].weights[2] = nan;
+    v[1].color[1] = 7.0f;
+    v[0].color[1] = nan;
+    EXPECT_EQ(compareVertices(v[0], v[1]), 0);  // equal to anything within a tolerance
+    // Handedness is exact: a handedness that is not a number differs, +1
+    // whichever side holds it.
+    v[0].tangent[3] = nan;
+    v[1].tangent[3] = 1.0f;
+    EXPECT_EQ(compareVertices(v[0], v[1]), 1);
+    EXPECT_EQ(compareVertices(v[1], v[0]), 1);
+}
+
 TEST(CompareVertices, AsymmetricAtTheBound)
 {
     // Single-precision bounds make the comparison answer differently in the
@@ -244,17 +317,23 @@ TEST_F(MeshBuilderTest, TrianglesSortByMaterialThenCorners)
 
 TEST_F(MeshBuilderTest, BlendWeightsAreNormalisedWhenTheirSumIsPositive)
 {
-    const float weights[3][4] = {{1, 1, 1, 1}, {0, 0, 0, 0}, {-1, 0, 0, 0}};
-    const float expected[3][4] = {{0.25f, 0.25f, 0.25f, 0.25f}, {0, 0, 0, 0}, {-1, 0, 0, 0}};
-    for (int i = 0; i < 3; ++i) {
+    // 0.1 times the reciprocal of 0.3 gives 0.333333343; 0.1 / 0.3 would
+    // round to 0.333333313.
+    const float weights[4][4] = {{1, 1, 1, 1}, {0, 0, 0, 0}, {-1, 0, 0, 0}, {0.1f, 0.1f, 0.1f, 0}};
+    const float expected[4][4] = {{0.25f, 0.25f, 0.25f, 0.25f},
+                                  {0, 0, 0, 0},
+                                  {-1, 0, 0, 0},
+                                  {0.333333343f, 0.333333343f, 0.333333343f, 0}};
+    for (int i = 0; i < 4; ++i) {
         BuilderVertex v = at(static_cast<float>(i));
         for (int k = 0; k < 4; ++k)
             v.weights[k] = weights[i][k];
         builder.addVertex(v);
     }
     builder.addTriangle(triangle(0, 1, 2));
+    builder.addTriangle(triangle(1, 2, 3));
     auto set = build(VertexAttribute::blendweights | VertexAttribute::normal);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(set->blendWeights[4 * i + k], expected[i][k]);
             EXPECT_EQ(builder.vertices[i].weights[k], expected[i][k]);

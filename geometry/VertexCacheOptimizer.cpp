@@ -75,8 +75,10 @@ class CacheOrdering {
 public:
     CacheOrdering(uint32_t vertexCount, std::vector<TriangleRecord> triangles);
 
-    // The triangles in the order taken.
-    std::vector<uint32_t> run();
+    // Writes the triangles to output in the order taken, as vertex numbers
+    // of the whole set.
+    template <typename Index>
+    void run(uint32_t firstVertex, Index* output);
 
 private:
     void buildTriangleLists();
@@ -91,7 +93,7 @@ private:
     bool isCurrent(uint64_t key) const
     {
         const uint32_t t = triangleOfKey(key);
-        return state_[t] == 0 && coldScore_[t] == scoreOfKey(key);
+        return state_[t] == 0 && triangleScore(triangles_[t].vertices) == scoreOfKey(key);
     }
     void addHot(uint32_t t);
     void removeHot(uint32_t t);
@@ -120,11 +122,9 @@ private:
     // triangles; a finished vertex's are never read again.
     std::vector<float> score_;
     std::vector<uint32_t> triangleLists_;
-    std::vector<uint32_t> order_;
     // Per triangle: how many of its corners are cached (counted per corner
-    // like the lists), or emitted; and the score of its latest cold entry.
+    // like the lists), or emitted.
     std::vector<uint8_t> state_;
-    std::vector<float> coldScore_;
     std::vector<HotTriangle> hot_;
     std::vector<uint64_t> cold_;  // max-heap of selection keys
     std::vector<uint64_t> pending_;
@@ -164,7 +164,6 @@ CacheOrdering::CacheOrdering(uint32_t vertexCount, std::vector<TriangleRecord> t
     for (uint32_t v = 0; v < vertexCount; ++v)
         score_[v] = table_.score(none, vertex_[v].remaining);
     buildTriangleLists();
-    order_.reserve(triangleCount_);
     state_.assign(triangleCount_, 0);
     buildColdHeap();
 }
@@ -187,11 +186,9 @@ void CacheOrdering::buildTriangleLists()
 
 void CacheOrdering::buildColdHeap()
 {
-    coldScore_.resize(triangleCount_);
     cold_.resize(triangleCount_);
     for (uint32_t t = 0; t < triangleCount_; ++t) {
-        coldScore_[t] = triangleScore(triangles_[t].vertices);
-        cold_[t] = selectionKey(coldScore_[t], t);
+        cold_[t] = selectionKey(triangleScore(triangles_[t].vertices), t);
     }
     std::make_heap(cold_.begin(), cold_.end());
 }
@@ -260,7 +257,6 @@ void CacheOrdering::removeHot(uint32_t t)
 
 void CacheOrdering::emit(uint32_t t, const uint32_t* c)
 {
-    order_.push_back(t);
     if (state_[t] != 0)
         removeHot(t);
     state_[t] = emitted;
@@ -315,7 +311,6 @@ void CacheOrdering::makeCold(uint32_t t)
 {
     const float score = triangleScore(triangles_[t].vertices);
     removeHot(t);
-    coldScore_[t] = score;
     const uint64_t key = selectionKey(score, t);
     pendingBest_ = std::max(pendingBest_, key);
     pending_.push_back(key);
@@ -413,12 +408,16 @@ void CacheOrdering::noteEntered(const uint32_t* c, uint32_t hits)
     }
 }
 
-std::vector<uint32_t> CacheOrdering::run()
+template <typename Index>
+void CacheOrdering::run(uint32_t firstVertex, Index* output)
 {
     for (uint32_t step = 0; step < triangleCount_; ++step) {
         const uint32_t t = triangleOfKey(bestOf(bestHot()));
         uint32_t c[3];
         std::copy_n(triangles_[t].vertices, 3, c);
+        Index* out = output + 3 * static_cast<size_t>(step);
+        for (uint32_t k = 0; k < 3; ++k)
+            out[k] = static_cast<Index>(c[k] + firstVertex);
         emit(t, c);
         updateCache(c);
         // Entering first, so that a triangle with one corner entering and
@@ -428,7 +427,6 @@ std::vector<uint32_t> CacheOrdering::run()
         for (uint32_t k = 0; k < evictedCount_; ++k)
             coolTrianglesOf(evicted_[k]);
     }
-    return std::move(order_);
 }
 
 template <typename Index>
@@ -437,18 +435,12 @@ void optimizeWithCache(uint32_t triangleCount, uint32_t firstVertex, uint32_t ve
 {
     std::vector<TriangleRecord> triangles(triangleCount);
     for (uint32_t t = 0; t < triangleCount; ++t) {
+        const Index* entries = input + 3 * static_cast<size_t>(t);
         for (uint32_t k = 0; k < 3; ++k)
-            triangles[t].vertices[k] = static_cast<uint32_t>(input[3 * size_t{t} + k]) - firstVertex;
+            triangles[t].vertices[k] = static_cast<uint32_t>(entries[k]) - firstVertex;
     }
     CacheOrdering ordering(vertexCount, std::move(triangles));
-    const std::vector<uint32_t> order = ordering.run();
-    for (uint32_t step = 0; step < triangleCount; ++step) {
-        const size_t to = 3 * static_cast<size_t>(step);
-        const size_t from = 3 * static_cast<size_t>(order[step]);
-        output[to] = input[from];
-        output[to + 1] = input[from + 1];
-        output[to + 2] = input[from + 2];
-    }
+    ordering.run(firstVertex, output);
 }
 
 }  // namespace

@@ -100,6 +100,19 @@ TEST(IndexedTriangleSet, CloneOfSixteenBitAndEmptySets)
     EXPECT_EQ(emptyCopy->numSubsets, 0u);
 }
 
+TEST(IndexedTriangleSet, OptimizeRecomputesEachSubsetsVertexRange)
+{
+    // Vertex 3 is shared: it takes its new number (3) in the first subset,
+    // so the last subset's range starts there. An empty subset gets (0, 0).
+    auto set = testsets::makeSet(8, {{{0, 1, 2, 2, 1, 3}}, {{}}, {{4, 5, 6, 6, 5, 7, 3, 4, 5}}});
+    set->optimize();
+    const uint32_t expected[3][2] = {{0, 4}, {0, 0}, {3, 5}};
+    for (uint32_t s = 0; s < 3; ++s) {
+        EXPECT_EQ(set->subsets[s]->firstVertex, expected[s][0]) << "subset " << s;
+        EXPECT_EQ(set->subsets[s]->numVertices, expected[s][1]) << "subset " << s;
+    }
+}
+
 TEST(IndexedTriangleSet, BoundingSphereOfThePositions)
 {
     // Positions (v, 2v, 3v): the two ends of the line bound it.

@@ -62,6 +62,55 @@ TEST(SmallestEnclosingSphere, TinyPointsAreRefusedRatherThanDividedByZero)
                  1e-15f);
 }
 
+// Points with three decimals in [-100, 100], the same on every platform.
+std::vector<float> pointCloud(uint32_t seed, int count, bool flat)
+{
+    std::mt19937 random(seed);
+    std::vector<float> points;
+    for (int i = 0; i < 3 * count; ++i) {
+        const float v = static_cast<float>(random() % 200001) * 0.001f - 100.0f;
+        points.push_back(flat && i % 3 == 2 ? 0.0f : v);
+    }
+    return points;
+}
+
+void expectExactSphere(const BoundingSphere& s, const Point3& center, float radius)
+{
+    EXPECT_EQ(s.center.x, center.x);
+    EXPECT_EQ(s.center.y, center.y);
+    EXPECT_EQ(s.center.z, center.z);
+    EXPECT_EQ(s.radius, radius);
+}
+
+TEST(SmallestEnclosingSphere, ExactSinglePrecisionResults)
+{
+    // The solver's results to the last bit, as the single-precision steps in
+    // their order give them; a changed sum order or comparison shows here.
+    struct Case {
+        uint32_t seed;
+        int count;
+        bool flat;
+        Point3 center;
+        float radius;
+    };
+    const Case cases[] = {
+        {29, 40, false, {0x1.71018p+2f, -0x1.f2f9d8p+3f, 0x1.eddacp+0f}, 0x1.0963dcp+7f},
+        {31, 30, true, {-0x1.f770c2p+1f, -0x1.749476p-1f, 0.0f}, 0x1.a0cbcp+6f},
+        {37, 5, false, {-0x1.724dep+3f, -0x1.c9e5a8p+3f, -0x1.b7f2p+4f}, 0x1.ba29e4p+6f},
+        {41, 300, false, {0x1.94eb6p+2f, -0x1.9b046p+2f, 0x1.8a0964p+3f}, 0x1.330028p+7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        expectExactSphere(*sphereOf(pointCloud(c.seed, c.count, c.flat)), c.center, c.radius);
+    }
+    // The points (-1, 2, 2^-52) and (-1, 2, 0) make a support direction whose
+    // term, 2^-103, lies below 1e-30 times the squared radius 4: that push is
+    // refused, and the centre's z shows it.
+    const std::vector<float> nearlyFlat = {1, 2, 0, 1, 2, 0, 2, 2, 0, -1, 2, 0x1p-52f,
+                                           3, 2, -0x1p-43f, -1, 2, 0};
+    expectExactSphere(*sphereOf(nearlyFlat), {1.0f, 2.0f, -0x1p-44f}, 2.0f);
+}
+
 TEST(SmallestEnclosingSphere, NonFinitePointsStillEnd)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -24,6 +24,16 @@ uint64_t selectionKey(float score, uint32_t triangle)
     return (static_cast<uint64_t>(bits) << 32) | (none - triangle);
 }
 
+// Asks for the memory at p to be brought into the cache ahead of its use.
+inline void prefetch(const void* p)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 uint32_t triangleOfKey(uint64_t key) { return none - static_cast<uint32_t>(key); }
 
 float scoreOfKey(uint64_t key)
@@ -244,6 +254,9 @@ void CacheOrdering::addHot(uint32_t t)
     triangle.hotPosition = static_cast<uint32_t>(hot_.size());
     const uint32_t* c = triangle.vertices;
     hot_.push_back(HotTriangle{{c[0], c[1], c[2]}, t});
+    // Its uncached corners may enter the cache soon.
+    for (uint32_t k = 0; k < 3; ++k)
+        prefetch(&vertex_[c[k]]);
 }
 
 void CacheOrdering::removeHot(uint32_t t)
@@ -260,8 +273,13 @@ void CacheOrdering::emit(uint32_t t, const uint32_t* c)
     if (state_[t] != 0)
         removeHot(t);
     state_[t] = emitted;
-    for (uint32_t k = 0; k < 3; ++k)
-        --vertex_[c[k]].remaining;
+    for (uint32_t k = 0; k < 3; ++k) {
+        VertexState& state = vertex_[c[k]];
+        --state.remaining;
+        // The list is walked when the corner enters the cache, after the
+        // cache update.
+        prefetch(&triangleLists_[state.first]);
+    }
 }
 
 // A vertex has entered the cache: each of its triangles counts one more

@@ -36,6 +36,7 @@ TEST(CubicSpline, OpenSplinePassesThroughItsEnds)
     expectPoint(at(s, 1.0f), 7, 0, 0, 1e-5f);
     expectPoint(at(s, -3.0f), 0, 0, 0, 1e-5f);  // clamped
     expectPoint(at(s, 7.0f), 7, 0, 0, 1e-5f);
+    expectPoint(at(s, 1e10f), 7, 0, 0, 1e-5f);  // an open curve clamps even huge values
     EXPECT_EQ(s.numCumulative, 5);
     EXPECT_EQ(s.totalLength, s.cumulativeLengths[4]);
     for (uint32_t j = 0; j < CubicSpline::samplesPerSegment; ++j)
@@ -132,6 +133,66 @@ TEST(CubicSpline, SegmentEvaluationAndTangent)
     expectPoint(tangent, 6, 3, 0, 1e-5f);
     s.evaluateSegment(1, 1.0f, position, tangent);
     expectPoint(position, 12, 4, 1, 1e-5f);
+}
+
+TEST(CubicSpline, ExactSinglePrecisionResults)
+{
+    // Lengths, positions and tangents to the last bit, as the single-precision
+    // steps in their order give them; a changed sum order, basis term or
+    // search comparison shows here.
+    const std::vector<Point3> points = {{0.3f, -1.7f, 2.9f}, {4.1f, 0.6f, -0.2f},
+                                        {5.3f, 7.7f, 1.1f},  {-2.6f, 3.9f, 0.45f},
+                                        {-0.9f, -3.3f, 6.2f}};
+    struct Sample {
+        float t;
+        Point3 position;
+        Point3 tangent;
+    };
+    struct Case {
+        int32_t closed;
+        float totalLength;
+        std::vector<Sample> samples;
+    };
+    const Case cases[] = {
+        {0, 0x1.843e12p+4f,
+         {{0.0f, {0x1.333332p-2f, -0x1.b33336p+0f, 0x1.733334p+1f},
+           {0x1.e66666p+1f, 0x1.266666p+1f, -0x1.8cccccp+1f}},
+          {0.004f, {0x1.78edb4p-2f, -0x1.a8a5bep+0f, 0x1.6c16fcp+1f},
+           {0x1.e658b6p+1f, 0x1.267faap+1f, -0x1.8cb5a6p+1f}},
+          {0.137f, {0x1.49dfbcp+1f, -0x1.e65f6p-5f, 0x1.22da2ap+0f},
+           {0x1.a4e5bep+1f, 0x1.9f53ecp+1f, -0x1.1df314p+1f}},
+          {0.5f, {0x1.d8b496p+0f, 0x1.6e5efp+2f, 0x1.ae7fe8p-1f},
+           {-0x1.60cf7ap+2f, -0x1.1a8ddep+1f, 0x1.d8ddbcp-3f}},
+          {0.8125f, {-0x1.8d4272p+0f, 0x1.040292p-2f, 0x1.b85a9p+1f},
+           {0x1.edf878p-2f, -0x1.b1337p+2f, 0x1.3c0c7cp+2f}},
+          {0.999f, {-0x1.cf0deep-1f, -0x1.a4035p+1f, 0x1.8bd8cap+2f},
+           {0x1.b33114p+0f, -0x1.cccc9cp+2f, 0x1.6fffa4p+2f}}}},
+        {1, 0x1.8ee63cp+4f,
+         {{0.0f, {0x1.777778p-1f, -0x1.955556p+0f, 0x1.777778p+1f},
+           {0x1.4p+1f, 0x1.f33334p+0f, -0x1.999998p+1f}},
+          {0.004f, {0x1.93f7bap-1f, -0x1.8a4bf2p+0f, 0x1.6e748ep+1f},
+           {0x1.472a8ep+1f, 0x1.f7666ap+0f, -0x1.98e7fp+1f}},
+          {0.137f, {0x1.6b9aa2p+1f, 0x1.a90098p-3f, 0x1.f10598p-1f},
+           {0x1.851b7ep+1f, 0x1.bb8bd6p+1f, -0x1.01a2bep+1f}},
+          {0.5f, {0x1.4208a8p+0f, 0x1.5caddep+2f, 0x1.c02e4cp-1f},
+           {-0x1.638074p+2f, -0x1.7f1b6p+1f, 0x1.bea69p-2f}},
+          {0.8125f, {-0x1.6eec12p+0f, -0x1.ec3dbp-2f, 0x1.efa0fep+1f},
+           {0x1.0d642ep+0f, -0x1.43e5b8p+2f, 0x1.b1a12p+1f}},
+          {0.999f, {0x1.705c96p-1f, -0x1.981c06p+0f, 0x1.79bf4ap+1f},
+           {0x1.3e274cp+1f, 0x1.f22b98p+0f, -0x1.99b962p+1f}}}},
+    };
+    for (const Case& c : cases) {
+        CubicSpline s(5, points.data(), c.closed);
+        EXPECT_EQ(s.totalLength, c.totalLength) << "closed " << c.closed;
+        for (const Sample& sample : c.samples) {
+            SCOPED_TRACE(testing::Message() << "closed " << c.closed << " t " << sample.t);
+            Point3 position;
+            Point3 tangent;
+            s.evaluate(sample.t, position, tangent);
+            expectPoint(position, sample.position.x, sample.position.y, sample.position.z, 0.0f);
+            expectPoint(tangent, sample.tangent.x, sample.tangent.y, sample.tangent.z, 0.0f);
+        }
+    }
 }
 
 TEST(CubicSpline, CloneGivesEqualTablesAndPoints)

@@ -360,6 +360,26 @@ TEST_F(MeshBuilderTest, FlaggedAttributesReachTheSet)
     EXPECT_EQ(set->colors[3], 0.75f);
     EXPECT_EQ(set->uv0, nullptr);
     EXPECT_EQ(set->blendWeights, nullptr);
+
+    // Each texture-coordinate set goes to its own array.
+    builder.init();
+    for (int k = 0; k < 4; ++k) {
+        v.uv[k][0] = static_cast<float>(k) + 0.5f;
+        v.uv[k][1] = static_cast<float>(k) + 0.25f;
+    }
+    builder.addVertex(v);
+    builder.addTriangle(triangle(0, 0, 0));
+    set = build(VertexAttribute::uv0 | VertexAttribute::uv1 | VertexAttribute::uv3);
+    const float* arrays[4] = {set->uv0, set->uv1, set->uv2, set->uv3};
+    for (int k = 0; k < 4; ++k) {
+        if (k == 2) {
+            EXPECT_EQ(arrays[k], nullptr);
+            continue;
+        }
+        ASSERT_NE(arrays[k], nullptr) << "uv" << k;
+        EXPECT_EQ(arrays[k][0], static_cast<float>(k) + 0.5f) << "uv" << k;
+        EXPECT_EQ(arrays[k][1], static_cast<float>(k) + 0.25f) << "uv" << k;
+    }
 }
 
 TEST_F(MeshBuilderTest, IndexWidthAtTheSixteenBitLimit)

@@ -3,14 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "TestSets.h"
 #include "geometry/BoundingSphere.h"
 #include "geometry/IndexedTriangleSet.h"
 
 namespace {
+
+// The flag word that the set's present arrays stand for.
+VertexAttributes presentArrays(const TriangleSet& set)
+{
+    const float* const floatArrays[] = {set.normals, set.uv0, set.uv1,
+                                        set.uv2,     set.uv3, set.colors};
+    VertexAttributes present = 0;
+    for (int bit = 0; bit < 6; ++bit)
+        present |= floatArrays[bit] != nullptr ? VertexAttributes(1) << bit : 0;
+    if (set.blendWeights != nullptr && set.blendIndices != nullptr)
+        present |= VertexAttribute::blendweights;
+    return present;
+}
 
 TEST(IndexedTriangleSet, NewSetIsEmpty)
 {
@@ -44,6 +59,9 @@ TEST(IndexedTriangleSet, AllocateCreatesTheFlaggedArraysOnce)
         {VertexAttribute::tangent, false, false, false, false, false},
         {VertexAttribute::normal | VertexAttribute::uv3, true, false, true, false, false},
         {0x7F, true, true, true, true, true},
+        {VertexAttribute::color | VertexAttribute::uv1, false, false, false, true, false},
+        {VertexAttribute::uv2 | VertexAttribute::blendweights, false, false, false, false, true},
+        {VertexAttribute::uv0, false, true, false, false, false},
     };
     for (const Case& c : cases) {
         TriangleSet set;
@@ -56,6 +74,7 @@ TEST(IndexedTriangleSet, AllocateCreatesTheFlaggedArraysOnce)
         EXPECT_EQ(set.colors != nullptr, c.colors);
         EXPECT_EQ(set.blendWeights != nullptr, c.blend);
         EXPECT_EQ(set.blendIndices != nullptr, c.blend);
+        EXPECT_EQ(presentArrays(set), c.flags & 0x7Fu);
         // A second allocate changes nothing, whatever its flags.
         float* positions = set.positions;
         set.allocate(9, 0x7F);
@@ -86,6 +105,78 @@ TEST(IndexedTriangleSet, CloneIsAnIndependentCopy)
     EXPECT_EQ(copy->uv0, nullptr);
     copy->positions[0] = 42.0f;
     EXPECT_EQ(source->positions[0], 0.0f);
+}
+
+// Every attribute element of vertex v holds a value made of v, the array
+// and the component, so that it can be traced through a permutation.
+float attributeValue(uint32_t v, int array, int component)
+{
+    return static_cast<float>(100 * v + 10 * array + component);
+}
+
+struct AttributeArray {
+    float* data;
+    int perVertex;
+};
+
+std::vector<AttributeArray> floatArraysOf(const TriangleSet& set)
+{
+    return {{set.positions, 3}, {set.uv0, 2}, {set.uv1, 2},    {set.uv2, 2},
+            {set.uv3, 2},       {set.normals, 3}, {set.colors, 4}, {set.blendWeights, 4}};
+}
+
+// Expects vertex k of set to carry the attributes that vertex oldNumber[k]
+// was given by fillAttributes.
+void expectAttributes(const TriangleSet& set, const std::vector<uint32_t>& oldNumber)
+{
+    const std::vector<AttributeArray> arrays = floatArraysOf(set);
+    for (uint32_t k = 0; k < set.numVertices; ++k) {
+        for (size_t a = 0; a < arrays.size(); ++a) {
+            for (int c = 0; c < arrays[a].perVertex; ++c) {
+                EXPECT_EQ(arrays[a].data[arrays[a].perVertex * k + c],
+                          attributeValue(oldNumber[k], static_cast<int>(a), c))
+                    << "vertex " << k << " array " << a;
+            }
+        }
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(set.blendIndices[4 * k + c], 10 * oldNumber[k] + c) << "vertex " << k;
+    }
+}
+
+TEST(IndexedTriangleSet, CloneAndOptimizeCarryEveryAttribute)
+{
+    const uint32_t vertexCount = 6;
+    IndexedTriangleSet set;
+    set.allocate(vertexCount, 0xFF);
+    const std::vector<AttributeArray> arrays = floatArraysOf(set);
+    for (uint32_t v = 0; v < vertexCount; ++v) {
+        for (size_t a = 0; a < arrays.size(); ++a) {
+            for (int c = 0; c < arrays[a].perVertex; ++c)
+                arrays[a].data[arrays[a].perVertex * v + c] =
+                    attributeValue(v, static_cast<int>(a), c);
+        }
+        for (int c = 0; c < 4; ++c)
+            set.blendIndices[4 * v + c] = static_cast<uint8_t>(10 * v + c);
+    }
+    const uint16_t indices[] = {5, 3, 4, 4, 3, 0, 2, 1, 0};
+    set.allocateIndices(9, false);
+    std::copy(indices, indices + 9, set.indices16());
+    set.allocateSubsets(1);
+    *set.subsets[0] = TriangleSubset{0, 6, 0, 9};
+
+    std::unique_ptr<IndexedTriangleSet> copy(set.clone());
+    EXPECT_EQ(copy->flags, 0xFFu);
+    expectAttributes(*copy, {0, 1, 2, 3, 4, 5});
+    EXPECT_NE(copy->blendIndices, set.blendIndices);
+
+    // Vertex k of the optimised set is the vertex that the reordered buffer
+    // uses k-th; positions tell which one that was.
+    copy->optimize();
+    std::vector<uint32_t> oldNumber;
+    for (uint32_t k = 0; k < vertexCount; ++k)
+        oldNumber.push_back(static_cast<uint32_t>(copy->positions[3 * k]) / 100);
+    EXPECT_NE(oldNumber, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5}));
+    expectAttributes(*copy, oldNumber);
 }
 
 TEST(IndexedTriangleSet, CloneOfSixteenBitAndEmptySets)

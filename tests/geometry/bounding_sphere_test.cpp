@@ -200,6 +200,7 @@ TEST(BoundingSphere, IntersectsSpheresAndBoxesTouchingCounts)
     EXPECT_TRUE(s.intersects(TestBox({{-3, -3, -3}, {3, 3, 3}})));
     EXPECT_FALSE(s.intersects(TestBox({{0.8f, 0.8f, 0.8f}, {2, 2, 2}})));  // corner beyond reach
     EXPECT_TRUE(sphereIntersectsBox({0, 0, 0}, 1, {-2, -2, 1}, {2, 2, 2}));
+    EXPECT_TRUE(sphereIntersectsBox({0, 0, 0}, 1, {-2, -2, -2}, {2, 2, -1}));  // maximum face
 }
 
 TEST(BoundingSphere, CopyMergeAndOtherTypes)
@@ -243,6 +244,9 @@ TEST(BoundingSphere, TransformCloneAndTester)
     float out = 0.0f;
     EXPECT_EQ(m.transformRadius(2.0f, out), 6.0f);
     EXPECT_EQ(out, 6.0f);
+    // The longest image need not come from the first row.
+    const Matrix44 stretchZ = {{{1, 0, 0, 0}, {0, 0.5f, 0, 0}, {0, 0, -4, 0}, {9, 9, 9, 1}}};
+    EXPECT_EQ(stretchZ.transformRadius(2.0f, out), 8.0f);
     s.transform(m);
     expectSphere(s, 0, 3, 7, 6, 0);
     std::unique_ptr<BoundingVolume> copy(s.clone());

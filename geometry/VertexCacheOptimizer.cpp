@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "geometry/TriangleScoreOrder.h"
+#include "geometry/TriangleSelectionKey.h"
 #include "geometry/VertexCacheScore.h"
 
 namespace {
@@ -12,17 +15,6 @@ namespace {
 constexpr uint32_t none = 0xFFFFFFFFu;
 // The state of an emitted triangle, in place of its cached-corner count.
 constexpr uint8_t emitted = 0xFF;
-
-// Selection order as one number: the higher score first, then the earlier
-// triangle. A live triangle's corners all have remaining triangles, so its
-// score is positive and finite, and positive floats order like their bits.
-// 0 stands for "no triangle".
-uint64_t selectionKey(float score, uint32_t triangle)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &score, sizeof bits);
-    return (static_cast<uint64_t>(bits) << 32) | (none - triangle);
-}
 
 // Asks for the memory at p to be brought into the cache ahead of its use.
 inline void prefetch(const void* p)
@@ -34,16 +26,6 @@ inline void prefetch(const void* p)
 #endif
 }
 
-uint32_t triangleOfKey(uint64_t key) { return none - static_cast<uint32_t>(key); }
-
-float scoreOfKey(uint64_t key)
-{
-    const uint32_t bits = static_cast<uint32_t>(key >> 32);
-    float score;
-    std::memcpy(&score, &bits, sizeof score);
-    return score;
-}
-
 // A triangle with at least one cached corner, with its corners at hand so
 // that scoring it reads nothing but vertex scores.
 struct HotTriangle {
@@ -51,12 +33,30 @@ struct HotTriangle {
     uint32_t triangle;
 };
 
-// A triangle's corners as local vertex numbers, and its place in the hot
-// array while it is hot; one record, so that warming a triangle touches one
-// place in memory.
-struct TriangleRecord {
-    uint32_t vertices[3];
-    uint32_t hotPosition;
+// The input's triangles, read in place (a copy would cost more in fresh
+// memory than it saves), with their corners as local vertex numbers.
+class InputTriangles {
+public:
+    InputTriangles(const uint16_t* input, uint32_t firstVertex)
+        : narrow_(input), firstVertex_(firstVertex)
+    {
+    }
+    InputTriangles(const uint32_t* input, uint32_t firstVertex)
+        : wide_(input), firstVertex_(firstVertex)
+    {
+    }
+
+    void corners(uint32_t t, uint32_t* c) const
+    {
+        const size_t first = 3 * static_cast<size_t>(t);
+        for (uint32_t k = 0; k < 3; ++k)
+            c[k] = (wide_ ? wide_[first + k] : narrow_[first + k]) - firstVertex_;
+    }
+
+private:
+    const uint16_t* narrow_ = nullptr;
+    const uint32_t* wide_ = nullptr;
+    uint32_t firstVertex_;
 };
 
 // Per vertex, the triangles that name it are listed at
@@ -83,7 +83,7 @@ struct VertexState {
 // matter; most of them are hot again by then and are simply dropped.
 class CacheOrdering {
 public:
-    CacheOrdering(uint32_t vertexCount, std::vector<TriangleRecord> triangles);
+    CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, InputTriangles input);
 
     // Writes the triangles to output in the order taken, as vertex numbers
     // of the whole set.
@@ -91,8 +91,9 @@ public:
     void run(uint32_t firstVertex, Index* output);
 
 private:
+    uint32_t countCorners(uint32_t vertexCount);
     void buildTriangleLists();
-    void buildColdHeap();
+    void buildColdOrder();
     float triangleScore(const uint32_t* c) const
     {
         return (score_[c[0]] + score_[c[1]]) + score_[c[2]];
@@ -103,7 +104,9 @@ private:
     bool isCurrent(uint64_t key) const
     {
         const uint32_t t = triangleOfKey(key);
-        return state_[t] == 0 && triangleScore(triangles_[t].vertices) == scoreOfKey(key);
+        uint32_t c[3];
+        input_.corners(t, c);
+        return state_[t] == 0 && triangleScore(c) == scoreOfKey(key);
     }
     void addHot(uint32_t t);
     void removeHot(uint32_t t);
@@ -125,18 +128,26 @@ private:
     void coolTrianglesOf(uint32_t v);
     void makeCold(uint32_t t);
 
+    // The large arrays are filled completely before they are read, so they
+    // are not cleared first.
     uint32_t triangleCount_;
-    std::vector<TriangleRecord> triangles_;
+    InputTriangles input_;
     std::vector<VertexState> vertex_;
     // The score is kept current for every vertex that has live
     // triangles; a finished vertex's are never read again.
-    std::vector<float> score_;
-    std::vector<uint32_t> triangleLists_;
+    std::unique_ptr<float[]> score_;
+    std::unique_ptr<uint32_t[]> triangleLists_;
     // Per triangle: how many of its corners are cached (counted per corner
-    // like the lists), or emitted.
+    // like the lists), or emitted; and its place in hot_ while it is hot.
     std::vector<uint8_t> state_;
+    std::unique_ptr<uint32_t[]> hotPosition_;
     std::vector<HotTriangle> hot_;
-    std::vector<uint64_t> cold_;  // max-heap of selection keys
+    // Cold triangles: those that were never hot, in the order of their
+    // scores at the start, and the heap of selection keys for those that
+    // have cooled since (or for all, when the start's scores take too many
+    // values to be sorted).
+    TriangleScoreOrder initial_;
+    std::vector<uint64_t> cold_;
     std::vector<uint64_t> pending_;
     uint64_t pendingBest_ = 0;
     // The current list and the one the next update fills.
@@ -151,31 +162,34 @@ private:
     VertexScoreTable table_;
 };
 
-uint32_t countCorners(const std::vector<TriangleRecord>& triangles, uint32_t vertexCount,
-                      std::vector<VertexState>& vertex)
+CacheOrdering::CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, InputTriangles input)
+    : triangleCount_(triangleCount),
+      input_(input),
+      score_(new float[vertexCount]),
+      table_(countCorners(vertexCount))
 {
-    vertex.assign(vertexCount, VertexState{0, 0, 0});
-    for (const TriangleRecord& triangle : triangles) {
-        for (uint32_t v : triangle.vertices)
-            ++vertex[v].remaining;
-    }
-    uint32_t largest = 0;
-    for (const VertexState& state : vertex)
-        largest = std::max(largest, state.remaining);
-    return largest;
-}
-
-CacheOrdering::CacheOrdering(uint32_t vertexCount, std::vector<TriangleRecord> triangles)
-    : triangleCount_(static_cast<uint32_t>(triangles.size())),
-      triangles_(std::move(triangles)),
-      table_(countCorners(triangles_, vertexCount, vertex_))
-{
-    score_.resize(vertexCount);
     for (uint32_t v = 0; v < vertexCount; ++v)
         score_[v] = table_.score(none, vertex_[v].remaining);
     buildTriangleLists();
     state_.assign(triangleCount_, 0);
-    buildColdHeap();
+    hotPosition_.reset(new uint32_t[triangleCount_]);
+    buildColdOrder();
+}
+
+// Counts the corners naming each vertex; returns the largest count.
+uint32_t CacheOrdering::countCorners(uint32_t vertexCount)
+{
+    vertex_.assign(vertexCount, VertexState{0, 0, 0});
+    for (uint32_t t = 0; t < triangleCount_; ++t) {
+        uint32_t c[3];
+        input_.corners(t, c);
+        for (uint32_t v : c)
+            ++vertex_[v].remaining;
+    }
+    uint32_t largest = 0;
+    for (const VertexState& state : vertex_)
+        largest = std::max(largest, state.remaining);
+    return largest;
 }
 
 void CacheOrdering::buildTriangleLists()
@@ -185,28 +199,38 @@ void CacheOrdering::buildTriangleLists()
         state.first = next;
         next += state.remaining;
     }
-    triangleLists_.resize(next);
+    triangleLists_.reset(new uint32_t[next]);
     for (uint32_t t = 0; t < triangleCount_; ++t) {
-        for (uint32_t v : triangles_[t].vertices) {
+        uint32_t c[3];
+        input_.corners(t, c);
+        for (uint32_t v : c) {
             VertexState& state = vertex_[v];
             triangleLists_[state.first + state.listed++] = t;
         }
     }
 }
 
-void CacheOrdering::buildColdHeap()
+// The start's scores, in sorted order when they take few values; otherwise
+// in the heap.
+void CacheOrdering::buildColdOrder()
 {
+    auto scoreOf = [this](uint32_t t) {
+        uint32_t c[3];
+        input_.corners(t, c);
+        return triangleScore(c);
+    };
+    if (initial_.build(triangleCount_, scoreOf))
+        return;
     cold_.resize(triangleCount_);
-    for (uint32_t t = 0; t < triangleCount_; ++t) {
-        cold_[t] = selectionKey(triangleScore(triangles_[t].vertices), t);
-    }
+    for (uint32_t t = 0; t < triangleCount_; ++t)
+        cold_[t] = selectionKey(scoreOf(t), t);
     std::make_heap(cold_.begin(), cold_.end());
 }
 
 // The key of the best hot triangle, or 0.
 uint64_t CacheOrdering::bestHot() const
 {
-    const float* score = score_.data();
+    const float* score = score_.get();
     uint64_t best = 0;
     for (const HotTriangle& h : hot_) {
         const float s = (score[h.vertices[0]] + score[h.vertices[1]]) + score[h.vertices[2]];
@@ -216,21 +240,27 @@ uint64_t CacheOrdering::bestHot() const
 }
 
 // The key of the better of the best hot triangle and the best cold one. Old
-// entries at the top of the heap are dropped on the way.
+// entries at the front of the cold order and the heap are dropped on the
+// way.
 uint64_t CacheOrdering::bestOf(uint64_t hotKey)
 {
     if (pendingBest_ > hotKey)
         flushPending();
-    while (!cold_.empty()) {
-        const uint64_t top = cold_.front();
+    for (;;) {
+        const uint64_t initialTop = initial_.empty() ? 0 : initial_.top();
+        const uint64_t heapTop = cold_.empty() ? 0 : cold_.front();
+        const uint64_t top = std::max(initialTop, heapTop);
         if (top <= hotKey)
             return hotKey;  // not even the top's recorded score beats the hot choice
         if (isCurrent(top))
             return top;
-        std::pop_heap(cold_.begin(), cold_.end());
-        cold_.pop_back();
+        if (top == heapTop) {
+            std::pop_heap(cold_.begin(), cold_.end());
+            cold_.pop_back();
+        } else {
+            initial_.pop();
+        }
     }
-    return hotKey;
 }
 
 // Moves the pending entries that are still current into the heap. An entry
@@ -250,9 +280,9 @@ void CacheOrdering::flushPending()
 
 void CacheOrdering::addHot(uint32_t t)
 {
-    TriangleRecord& triangle = triangles_[t];
-    triangle.hotPosition = static_cast<uint32_t>(hot_.size());
-    const uint32_t* c = triangle.vertices;
+    hotPosition_[t] = static_cast<uint32_t>(hot_.size());
+    uint32_t c[3];
+    input_.corners(t, c);
     hot_.push_back(HotTriangle{{c[0], c[1], c[2]}, t});
     // Its uncached corners may enter the cache soon.
     for (uint32_t k = 0; k < 3; ++k)
@@ -261,9 +291,9 @@ void CacheOrdering::addHot(uint32_t t)
 
 void CacheOrdering::removeHot(uint32_t t)
 {
-    const uint32_t position = triangles_[t].hotPosition;
+    const uint32_t position = hotPosition_[t];
     const HotTriangle& last = hot_.back();
-    triangles_[last.triangle].hotPosition = position;
+    hotPosition_[last.triangle] = position;
     hot_[position] = last;
     hot_.pop_back();
 }
@@ -327,7 +357,7 @@ void CacheOrdering::coolTrianglesOf(uint32_t v)
 // pending list.
 void CacheOrdering::makeCold(uint32_t t)
 {
-    const float score = triangleScore(triangles_[t].vertices);
+    const float score = triangleScore(hot_[hotPosition_[t]].vertices);
     removeHot(t);
     const uint64_t key = selectionKey(score, t);
     pendingBest_ = std::max(pendingBest_, key);
@@ -348,7 +378,7 @@ void CacheOrdering::updateCache(const uint32_t* c)
     const uint32_t d2 = c[2];
     const uint32_t distinctCount = 1 + (d1 != d0) + (d2 != d0 && d2 != d1);
 
-    float* score = score_.data();
+    float* score = score_.get();
     const LiveList& from = lists_[current_];
     LiveList& to = lists_[1 - current_];
     uint32_t count = placeCorners(c, to);
@@ -432,7 +462,10 @@ void CacheOrdering::run(uint32_t firstVertex, Index* output)
     for (uint32_t step = 0; step < triangleCount_; ++step) {
         const uint32_t t = triangleOfKey(bestOf(bestHot()));
         uint32_t c[3];
-        std::copy_n(triangles_[t].vertices, 3, c);
+        if (state_[t] != 0)
+            std::copy_n(hot_[hotPosition_[t]].vertices, 3, c);
+        else
+            input_.corners(t, c);
         Index* out = output + 3 * static_cast<size_t>(step);
         for (uint32_t k = 0; k < 3; ++k)
             out[k] = static_cast<Index>(c[k] + firstVertex);
@@ -451,13 +484,7 @@ template <typename Index>
 void optimizeWithCache(uint32_t triangleCount, uint32_t firstVertex, uint32_t vertexCount,
                        const Index* input, Index* output)
 {
-    std::vector<TriangleRecord> triangles(triangleCount);
-    for (uint32_t t = 0; t < triangleCount; ++t) {
-        const Index* entries = input + 3 * static_cast<size_t>(t);
-        for (uint32_t k = 0; k < 3; ++k)
-            triangles[t].vertices[k] = static_cast<uint32_t>(entries[k]) - firstVertex;
-    }
-    CacheOrdering ordering(vertexCount, std::move(triangles));
+    CacheOrdering ordering(triangleCount, vertexCount, InputTriangles(input, firstVertex));
     ordering.run(firstVertex, output);
 }
 

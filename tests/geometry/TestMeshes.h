@@ -66,6 +66,27 @@ inline std::vector<uint32_t> soup(uint32_t triangles, uint32_t vertices, uint32_
     return indices;
 }
 
+// Triangles over random vertices, low vertex numbers far more often than
+// high ones, so that valences (and with them triangle scores) take many
+// different values. No triangle names a vertex twice.
+inline std::vector<uint32_t> skewedSoup(uint32_t triangles, uint32_t vertices, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    std::vector<uint32_t> indices;
+    for (uint32_t t = 0; t < triangles; ++t) {
+        uint32_t c[3];
+        do {
+            for (uint32_t& corner : c) {
+                const double u = uniform(random);
+                corner = static_cast<uint32_t>(vertices * u * u * u);
+            }
+        } while (c[0] == c[1] || c[1] == c[2] || c[0] == c[2]);
+        indices.insert(indices.end(), {c[0], c[1], c[2]});
+    }
+    return indices;
+}
+
 // A fan around vertex 0 with spokes triangles, closed when closed is set.
 inline std::vector<uint32_t> fan(uint32_t spokes, bool closed)
 {

@@ -33,6 +33,10 @@ std::vector<OracleMesh> oracleMeshes()
         meshes.push_back({"soup seed " + std::to_string(seed), soup(700, 300, seed, false)});
     meshes.push_back({"dense soup", soup(800, 40, 7, false)});
     meshes.push_back({"sparse soup", soup(500, 1400, 8, false)});
+    // Valences spread so widely that the starting scores take too many
+    // values to be sorted by counting.
+    for (uint32_t seed = 1; seed <= 2; ++seed)
+        meshes.push_back({"skewed soup seed " + std::to_string(seed), skewedSoup(2000, 600, seed)});
     for (uint32_t seed = 1; seed <= 3; ++seed)
         meshes.push_back({"soup with repeated corners seed " + std::to_string(seed),
                           soup(600, 90, 100 + seed, true)});

@@ -18,6 +18,12 @@ TEST(ReciprocalSqrt, TableIsFilledAtLoad)
     EXPECT_EQ(reciprocalSqrtTable[255], 0u);
     EXPECT_EQ(reciprocalSqrtTable[256], 0x7F8000u);
     EXPECT_EQ(reciprocalSqrtTable[257], 0x7F8000u);
+    // The seeds are rounded to their eight mantissa bits: entry 3 would be
+    // 0x338000 if they were cut off.
+    const uint32_t entries[][2] = {
+        {0, 0x350000u}, {3, 0x340000u}, {100, 0x198000u}, {300, 0x6C8000u}, {511, 0x350000u}};
+    for (const auto& entry : entries)
+        EXPECT_EQ(reciprocalSqrtTable[entry[0]], entry[1]) << "entry " << entry[0];
     for (uint32_t entry : reciprocalSqrtTable) {
         EXPECT_EQ(entry % 0x8000u, 0u);
         EXPECT_LE(entry, 0x7F8000u);
@@ -29,6 +35,8 @@ TEST(ReciprocalSqrt, ExactAtPowersOfFourAndCloseElsewhere)
     EXPECT_EQ(fastReciprocalSqrt(1.0f), 1.0f);
     EXPECT_EQ(fastReciprocalSqrt(4.0f), 0.5f);
     EXPECT_EQ(fastReciprocalSqrt(2.0f), 0.70710677f);
+    // Two Newton steps leave the seed's rounding visible in the last bit.
+    EXPECT_EQ(fastReciprocalSqrt(0x1.030132p-1f), 0x1.67eebep+0f);
     for (float s = 2e-6f; s < 1e7f; s *= 1.37f)
         EXPECT_NEAR(fastReciprocalSqrt(s) * std::sqrt(s), 1.0f, 1e-6f) << s;
 }

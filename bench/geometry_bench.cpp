@@ -277,8 +277,12 @@ double seconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-// Best of three of optimize and of meshoptimizer on one mesh; prints one
-// line and returns our time over meshoptimizer's.
+// Rounds of the direct comparison. The machine's load varies from run to run,
+// so each side keeps its best time over rounds that alternate between them.
+constexpr int comparisonRounds = 7;
+
+// Best of comparisonRounds of optimize and of meshoptimizer on one mesh;
+// prints one line and returns our time over meshoptimizer's.
 double compareOnMesh(const char* name, const IndexedTriangleSet& source)
 {
     double ours = 1e30;
@@ -286,7 +290,7 @@ double compareOnMesh(const char* name, const IndexedTriangleSet& source)
     std::vector<uint32_t> ourOutput;
     const std::vector<uint32_t> input = indicesOf(source);
     std::vector<uint32_t> theirOutput(input.size());
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < comparisonRounds; ++round) {
         std::unique_ptr<IndexedTriangleSet> set(source.clone());
         auto start = std::chrono::steady_clock::now();
         set->optimize();

@@ -73,14 +73,16 @@ struct VertexState {
 // keeps two candidate groups whose best member is the full scan's choice:
 // triangles with a cached corner ("hot"), kept in one dense array and
 // rescored each step, and triangles without one ("cold"), whose score
-// cannot change until a corner enters the cache, kept in a max-heap of
-// selection keys. A triangle joins the hot array when its first corner
-// enters the cache and leaves it when emitted or when its last cached corner
-// falls out; then it turns cold with its now fixed score. Old heap entries
-// are dropped only when they reach the top, and the heap is looked at only
-// when its top could beat the best hot triangle. Triangles that turn cold
-// wait in a pending list, which goes into the heap only when its best could
-// matter; most of them are hot again by then and are simply dropped.
+// cannot change until a corner enters the cache. A triangle joins the hot
+// array when its first corner enters the cache and leaves it when emitted
+// or when its last cached corner falls out; then it turns cold with its now
+// fixed score. Cold triangles are ordered by selection key: those never hot
+// in the order of their starting scores, sorted once, and those that cooled
+// later in a max-heap. Old entries of either are dropped only when they
+// reach the front, and the cold side is looked at only when its front could
+// beat the best hot triangle. Triangles that turn cold wait in a pending
+// list, which goes into the heap only when its best could matter; most of
+// them are hot again by then and are simply dropped.
 class CacheOrdering {
 public:
     CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, InputTriangles input);
@@ -124,12 +126,14 @@ private:
     void updateCache(const uint32_t* c);
     uint32_t placeCorners(const uint32_t* c, LiveList& to);
     void noteEntered(const uint32_t* c, uint32_t hits);
+    template <typename Visit>
+    void visitLiveTriangles(uint32_t v, Visit visit);
     void warmTrianglesOf(uint32_t v);
     void coolTrianglesOf(uint32_t v);
     void makeCold(uint32_t t);
 
-    // The large arrays are filled completely before they are read, so they
-    // are not cleared first.
+    // The large arrays without a starting value are not cleared: each of
+    // their elements is written before it is read.
     uint32_t triangleCount_;
     InputTriangles input_;
     std::vector<VertexState> vertex_;
@@ -312,10 +316,10 @@ void CacheOrdering::emit(uint32_t t, const uint32_t* c)
     }
 }
 
-// A vertex has entered the cache: each of its triangles counts one more
-// cached corner, and those that had none become hot. Emitted triangles are
-// dropped from the list on the way.
-void CacheOrdering::warmTrianglesOf(uint32_t v)
+// Calls visit(t, cached corners of t) for every unemitted triangle in the
+// vertex's list, and drops the emitted ones from the list on the way.
+template <typename Visit>
+void CacheOrdering::visitLiveTriangles(uint32_t v, Visit visit)
 {
     VertexState& state = vertex_[v];
     uint32_t* list = &triangleLists_[state.first];
@@ -326,31 +330,31 @@ void CacheOrdering::warmTrianglesOf(uint32_t v)
         if (cachedCorners == emitted)
             continue;
         list[kept++] = t;
-        if (cachedCorners == 0)
-            addHot(t);
-        state_[t] = cachedCorners + 1;
+        visit(t, cachedCorners);
     }
     state.listed = kept;
 }
 
+// A vertex has entered the cache: each of its triangles counts one more
+// cached corner, and those that had none become hot.
+void CacheOrdering::warmTrianglesOf(uint32_t v)
+{
+    visitLiveTriangles(v, [this](uint32_t t, uint8_t cachedCorners) {
+        if (cachedCorners == 0)
+            addHot(t);
+        state_[t] = cachedCorners + 1;
+    });
+}
+
 // A vertex has left the cache: its triangles that no longer have a cached
-// corner become cold. Emitted triangles are dropped from the list.
+// corner become cold.
 void CacheOrdering::coolTrianglesOf(uint32_t v)
 {
-    VertexState& state = vertex_[v];
-    uint32_t* list = &triangleLists_[state.first];
-    uint32_t kept = 0;
-    for (uint32_t k = 0; k < state.listed; ++k) {
-        const uint32_t t = list[k];
-        const uint8_t cachedCorners = state_[t];
-        if (cachedCorners == emitted)
-            continue;
-        list[kept++] = t;
+    visitLiveTriangles(v, [this](uint32_t t, uint8_t cachedCorners) {
         state_[t] = cachedCorners - 1;
         if (cachedCorners == 1)
             makeCold(t);
-    }
-    state.listed = kept;
+    });
 }
 
 // The triangle leaves the hot array with its now fixed score, by way of the
@@ -384,8 +388,9 @@ void CacheOrdering::updateCache(const uint32_t* c)
     uint32_t count = placeCorners(c, to);
     uint32_t hits = 0;  // bit k: corner k was cached
     uint32_t shift = distinctCount;
+    const uint32_t fromCount = from.count;
     uint32_t i = 0;
-    for (; i < from.count; ++i) {
+    for (; i < fromCount; ++i) {
         const uint32_t v = from.vertex[i];
         if (v == d0 || v == d1 || v == d2) {
             hits |= (v == d0) | (v == d1) << 1 | (v == d2) << 2;
@@ -408,7 +413,7 @@ void CacheOrdering::updateCache(const uint32_t* c)
     // The rest falls out of the cache, except hits, which were placed in
     // front.
     evictedCount_ = 0;
-    for (; i < from.count; ++i) {
+    for (; i < fromCount; ++i) {
         const uint32_t v = from.vertex[i];
         if (v == d0 || v == d1 || v == d2) {
             hits |= (v == d0) | (v == d1) << 1 | (v == d2) << 2;

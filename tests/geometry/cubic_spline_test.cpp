@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -94,6 +95,26 @@ TEST(CubicSpline, NonFiniteParametersGiveTheStart)
             const Point3 p = at(s, t);
             EXPECT_EQ(p.x, start.x);
             EXPECT_EQ(p.y, start.y);
+        }
+    }
+}
+
+TEST(CubicSpline, LengthThatIsNotFiniteGivesTheCurvesEnd)
+{
+    // Chords overflow, so no arc length is a number: every lookup lands past
+    // the last table entry, which is where a closed curve starts and an open
+    // one ends.
+    const std::vector<Point3> huge = {
+        {3e38f, 0, 0}, {-3e38f, 0, 0}, {3e38f, 3e38f, 0}, {0, -3e38f, 0}};
+    for (int32_t closed : {0, 1}) {
+        CubicSpline s(4, huge.data(), closed);
+        EXPECT_FALSE(std::isfinite(s.totalLength));
+        Point3 expected;
+        Point3 tangent;
+        s.evaluateSegment(closed ? 0 : 3, 0.0f, expected, tangent);
+        for (float t : {0.0f, 0.3f, 1.0f}) {
+            const Point3 p = at(s, t);
+            EXPECT_EQ(std::memcmp(&p, &expected, sizeof p), 0) << "closed " << closed << " t " << t;
         }
     }
 }

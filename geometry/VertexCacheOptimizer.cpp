@@ -106,9 +106,11 @@ private:
     bool isCurrent(uint64_t key) const
     {
         const uint32_t t = triangleOfKey(key);
+        if (state_[t] != 0)
+            return false;  // hot or emitted
         uint32_t c[3];
         input_.corners(t, c);
-        return state_[t] == 0 && triangleScore(c) == scoreOfKey(key);
+        return triangleScore(c) == scoreOfKey(key);
     }
     void addHot(uint32_t t);
     void removeHot(uint32_t t);

@@ -51,6 +51,14 @@ std::vector<OracleMesh> oracleMeshes()
     for (uint32_t i : soup(150, 336, 12, true))
         mixed.push_back(i);
     meshes.push_back({"grid with soup", mixed});
+    // Many small separate pieces: each is begun from the cold triangles,
+    // after the last one's triangles have all been taken.
+    std::vector<uint32_t> pieces;
+    for (uint32_t piece = 0; piece < 150; ++piece) {
+        for (uint32_t i : grid(3, 2))
+            pieces.push_back(i + 12 * piece);
+    }
+    meshes.push_back({"small pieces shuffled", shuffleTriangles(pieces, 5)});
     // Triangles hanging off a long strip reach vertices that have left the
     // cache, so some are taken while none of their corners is cached.
     for (uint32_t seed = 1; seed <= 8; ++seed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -15,11 +16,44 @@ class TriangleScoreOrder {
 public:
     static constexpr uint32_t maxDistinctScores = 1024;
 
-    // Sorts triangles 0 to triangleCount - 1 by scoreOf(t), which must be
-    // positive. Returns false and stays empty when the scores take more than
-    // maxDistinctScores values.
+    // Starts a sort of triangleCount triangles, which add then receives in
+    // order 0, 1, ...
+    void start(uint32_t triangleCount);
+    // Adds the next triangle with its score, which must be positive. Returns
+    // false, and leaves the order empty, when the scores take more than
+    // maxDistinctScores values; nothing more may be added then.
+    bool add(float score)
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &score, sizeof bits);
+        // Neighbouring triangles often score alike.
+        if (bits != lastBits_ || groupSizes_.empty()) {
+            lastBits_ = bits;
+            lastGroup_ = groupOf(bits);
+            if (lastGroup_ == maxDistinctScores) {
+                clear();
+                return false;
+            }
+        }
+        ++groupSizes_[lastGroup_];
+        groupOfTriangle_[added_++] = static_cast<uint16_t>(lastGroup_);
+        return true;
+    }
+    // Sorts the triangles added; once all of them are in.
+    void finish();
+
+    // start, add for scoreOf(0), scoreOf(1), ..., finish.
     template <typename ScoreOf>
-    bool build(uint32_t triangleCount, ScoreOf scoreOf);
+    bool build(uint32_t triangleCount, ScoreOf scoreOf)
+    {
+        start(triangleCount);
+        for (uint32_t t = 0; t < triangleCount; ++t) {
+            if (!add(scoreOf(t)))
+                return false;
+        }
+        finish();
+        return true;
+    }
 
     bool empty() const { return next_ == count_; }
     // The key of the first triangle not yet taken off; only when not empty.
@@ -32,8 +66,7 @@ public:
     }
 
 private:
-    uint32_t groupOf(float score);
-    void arrangeGroups(const std::vector<uint32_t>& groupSizes, std::vector<uint32_t>& starts);
+    uint32_t groupOf(uint32_t scoreBits);
     void clear();
 
     // Open addressing from score bits to group, twice as many places as
@@ -42,6 +75,11 @@ private:
     std::vector<uint32_t> tableBits_;
     std::vector<uint32_t> tableGroup_;
     std::vector<float> scoreOfGroup_;  // in order of first appearance
+    std::vector<uint32_t> groupSizes_;
+    std::unique_ptr<uint16_t[]> groupOfTriangle_;
+    uint32_t added_ = 0;
+    uint32_t lastBits_ = 0;
+    uint32_t lastGroup_ = 0;
 
     std::unique_ptr<uint32_t[]> triangles_;
     uint32_t count_ = 0;
@@ -51,30 +89,3 @@ private:
     std::vector<uint32_t> groupEnd_;
     uint32_t group_ = 0;
 };
-
-template <typename ScoreOf>
-bool TriangleScoreOrder::build(uint32_t triangleCount, ScoreOf scoreOf)
-{
-    clear();
-    std::unique_ptr<uint16_t[]> groupOfTriangle(new uint16_t[triangleCount]);
-    std::vector<uint32_t> groupSizes;
-    for (uint32_t t = 0; t < triangleCount; ++t) {
-        const uint32_t group = groupOf(scoreOf(t));
-        if (group == maxDistinctScores) {
-            clear();
-            return false;
-        }
-        if (group == groupSizes.size())
-            groupSizes.push_back(0);
-        ++groupSizes[group];
-        groupOfTriangle[t] = static_cast<uint16_t>(group);
-    }
-    std::vector<uint32_t> starts;
-    arrangeGroups(groupSizes, starts);
-    // Triangles go in in input order, so each group keeps the earlier first.
-    triangles_.reset(new uint32_t[triangleCount]);
-    for (uint32_t t = 0; t < triangleCount; ++t)
-        triangles_[starts[groupOfTriangle[t]]++] = t;
-    count_ = triangleCount;
-    return true;
-}

@@ -94,8 +94,7 @@ public:
 
 private:
     uint32_t countCorners(uint32_t vertexCount);
-    void buildTriangleLists();
-    void buildColdOrder();
+    void buildTriangleListsAndColdOrder();
     float triangleScore(const uint32_t* c) const
     {
         return (score_[c[0]] + score_[c[1]]) + score_[c[2]];
@@ -176,10 +175,9 @@ CacheOrdering::CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, Input
 {
     for (uint32_t v = 0; v < vertexCount; ++v)
         score_[v] = table_.score(none, vertex_[v].remaining);
-    buildTriangleLists();
+    buildTriangleListsAndColdOrder();
     state_.assign(triangleCount_, 0);
     hotPosition_.reset(new uint32_t[triangleCount_]);
-    buildColdOrder();
 }
 
 // Counts the corners naming each vertex; returns the largest count.
@@ -198,7 +196,10 @@ uint32_t CacheOrdering::countCorners(uint32_t vertexCount)
     return largest;
 }
 
-void CacheOrdering::buildTriangleLists()
+// Lists every vertex's triangles, and puts the triangles in the order of
+// their starting scores when those take few values, in the heap otherwise;
+// one pass over the input for both.
+void CacheOrdering::buildTriangleListsAndColdOrder()
 {
     uint32_t next = 0;
     for (VertexState& state : vertex_) {
@@ -206,6 +207,8 @@ void CacheOrdering::buildTriangleLists()
         next += state.remaining;
     }
     triangleLists_.reset(new uint32_t[next]);
+    initial_.start(triangleCount_);
+    bool sorting = true;
     for (uint32_t t = 0; t < triangleCount_; ++t) {
         uint32_t c[3];
         input_.corners(t, c);
@@ -213,23 +216,18 @@ void CacheOrdering::buildTriangleLists()
             VertexState& state = vertex_[v];
             triangleLists_[state.first + state.listed++] = t;
         }
+        sorting = sorting && initial_.add(triangleScore(c));
     }
-}
-
-// The start's scores, in sorted order when they take few values; otherwise
-// in the heap.
-void CacheOrdering::buildColdOrder()
-{
-    auto scoreOf = [this](uint32_t t) {
+    if (sorting) {
+        initial_.finish();
+        return;
+    }
+    cold_.resize(triangleCount_);
+    for (uint32_t t = 0; t < triangleCount_; ++t) {
         uint32_t c[3];
         input_.corners(t, c);
-        return triangleScore(c);
-    };
-    if (initial_.build(triangleCount_, scoreOf))
-        return;
-    cold_.resize(triangleCount_);
-    for (uint32_t t = 0; t < triangleCount_; ++t)
-        cold_[t] = selectionKey(scoreOf(t), t);
+        cold_[t] = selectionKey(triangleScore(c), t);
+    }
     std::make_heap(cold_.begin(), cold_.end());
 }
 

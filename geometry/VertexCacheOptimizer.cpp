@@ -173,8 +173,6 @@ CacheOrdering::CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, Input
       score_(new float[vertexCount]),
       table_(countCorners(vertexCount))
 {
-    for (uint32_t v = 0; v < vertexCount; ++v)
-        score_[v] = table_.score(none, vertex_[v].remaining);
     buildTriangleListsAndColdOrder();
     state_.assign(triangleCount_, 0);
     hotPosition_.reset(new uint32_t[triangleCount_]);
@@ -184,27 +182,27 @@ CacheOrdering::CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, Input
 uint32_t CacheOrdering::countCorners(uint32_t vertexCount)
 {
     vertex_.assign(vertexCount, VertexState{0, 0, 0});
+    uint32_t largest = 0;
     for (uint32_t t = 0; t < triangleCount_; ++t) {
         uint32_t c[3];
         input_.corners(t, c);
         for (uint32_t v : c)
-            ++vertex_[v].remaining;
+            largest = std::max(largest, ++vertex_[v].remaining);
     }
-    uint32_t largest = 0;
-    for (const VertexState& state : vertex_)
-        largest = std::max(largest, state.remaining);
     return largest;
 }
 
-// Lists every vertex's triangles, and puts the triangles in the order of
-// their starting scores when those take few values, in the heap otherwise;
-// one pass over the input for both.
+// Gives every vertex its starting score and lists its triangles, and puts
+// the triangles in the order of their starting scores when those take few
+// values, in the heap otherwise; one pass over the input for both.
 void CacheOrdering::buildTriangleListsAndColdOrder()
 {
     uint32_t next = 0;
-    for (VertexState& state : vertex_) {
+    for (size_t v = 0; v < vertex_.size(); ++v) {
+        VertexState& state = vertex_[v];
         state.first = next;
         next += state.remaining;
+        score_[v] = table_.score(none, state.remaining);
     }
     triangleLists_.reset(new uint32_t[next]);
     initial_.start(triangleCount_);
@@ -392,8 +390,10 @@ void CacheOrdering::updateCache(const uint32_t* c)
     uint32_t i = 0;
     for (; i < fromCount; ++i) {
         const uint32_t v = from.vertex[i];
-        if (v == d0 || v == d1 || v == d2) {
-            hits |= (v == d0) | (v == d1) << 1 | (v == d2) << 2;
+        // One test for the three corners: hits are rare and unpredictable.
+        const uint32_t corners = (v == d0) | (v == d1) << 1 | (v == d2) << 2;
+        if (corners != 0) {
+            hits |= corners;
             --shift;  // later entries move back one place less
             continue;
         }

@@ -102,6 +102,9 @@ private:
     uint64_t bestHot() const;
     uint64_t bestOf(uint64_t hotKey);
     void flushPending();
+    // Whether a cold entry still stands for its triangle: the triangle is
+    // cold and scores what the entry says. An older entry that happens to
+    // carry the current score equals the newer one and selects the same.
     bool isCurrent(uint64_t key) const
     {
         const uint32_t t = triangleOfKey(key);

@@ -59,6 +59,14 @@ TEST(VertexCacheScore, TableGivesTheSameBitsAsTheFormula)
         EXPECT_EQ(table.score(noCachePosition, r), vertexCacheScore(noCachePosition, r));
         for (uint32_t p = 0; p < vertexCacheSize; ++p)
             EXPECT_EQ(table.score(p, r), vertexCacheScore(p, r)) << p << " " << r;
+        if (r == 0)
+            continue;
+        // The parts the ordering adds up itself while a vertex moves back
+        // in the cache or leaves it.
+        EXPECT_EQ(table.valenceTerm(r), vertexCacheScore(noCachePosition, r)) << r;
+        for (uint32_t p = 0; p < vertexCacheSize; ++p)
+            EXPECT_EQ(table.cacheTerm(p) + table.valenceTerm(r), vertexCacheScore(p, r))
+                << p << " " << r;
     }
 }
 

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <new>
-#include <vector>
+#include <memory>
 
+#include "geometry/FirstUseNumbering.h"
 #include "geometry/VertexCacheOptimizer.h"
 
 namespace {
-
-constexpr uint32_t none = 0xFFFFFFFFu;
 
 template <typename T>
 void copyArray(const T* from, T*& to, uint32_t vertexCount, int perVertex)
@@ -19,34 +17,56 @@ void copyArray(const T* from, T*& to, uint32_t vertexCount, int perVertex)
         std::memcpy(to, from, sizeof(T) * perVertex * static_cast<size_t>(vertexCount));
 }
 
-// Moves the element of every vertex v to position newNumber[v].
-template <typename T>
-void permuteArray(T*& array, const uint32_t* newNumber, uint32_t vertexCount, int perVertex)
+// Moves the element of every vertex v (PerVertex values of T) to position
+// newNumber[v]: scattered into scratch, then copied back, which is cheaper
+// than filling a fresh array.
+template <int PerVertex, typename T>
+void permuteArray(T* array, const uint32_t* newNumber, uint32_t vertexCount,
+                  unsigned char* scratch)
 {
     if (array == nullptr)
         return;
-    T* moved = new T[static_cast<size_t>(vertexCount) * perVertex];
-    for (uint32_t v = 0; v < vertexCount; ++v) {
-        const size_t from = static_cast<size_t>(v) * perVertex;
-        const size_t to = static_cast<size_t>(newNumber[v]) * perVertex;
-        for (int k = 0; k < perVertex; ++k)
-            moved[to + k] = array[from + k];
+    constexpr size_t bytes = sizeof(T) * PerVertex;
+    const unsigned char* from = reinterpret_cast<const unsigned char*>(array);
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        std::memcpy(scratch + bytes * newNumber[v], from + bytes * v, bytes);
+    std::memcpy(array, scratch, bytes * vertexCount);
+}
+
+// The largest element of any attribute array, in bytes.
+constexpr size_t largestElementBytes = 4 * sizeof(float);
+
+void setVertexRange(TriangleSubset& subset, uint32_t triangles, FirstUseNumbering::Range range)
+{
+    if (triangles == 0) {
+        subset.firstVertex = 0;
+        subset.numVertices = 0;
+        return;
     }
-    delete[] array;
-    array = moved;
+    subset.firstVertex = range.smallest;
+    subset.numVertices = range.largest - range.smallest + 1;
 }
 
 template <typename Index>
-void subsetRange(const Index* entries, uint32_t count, TriangleSubset& subset)
+FirstUseNumbering::Range rangeOf(const Index* entries, uint32_t count)
 {
-    uint32_t smallest = entries[0];
-    uint32_t largest = entries[0];
-    for (uint32_t i = 1; i < count; ++i) {
-        smallest = std::min<uint32_t>(smallest, entries[i]);
-        largest = std::max<uint32_t>(largest, entries[i]);
+    FirstUseNumbering::Range range;
+    for (uint32_t i = 0; i < count; ++i) {
+        range.smallest = std::min<uint32_t>(range.smallest, entries[i]);
+        range.largest = std::max<uint32_t>(range.largest, entries[i]);
     }
-    subset.firstVertex = smallest;
-    subset.numVertices = largest - smallest + 1;
+    return range;
+}
+
+// Renumbers the entries [from, to) in place, those of them that lie before
+// end.
+template <typename Index>
+void renumberInPlace(Index* buffer, uint32_t from, uint32_t to, uint32_t end,
+                     FirstUseNumbering& numbering)
+{
+    to = std::min(to, end);
+    if (from < to)
+        numbering.renumber(buffer + from, buffer + from, to - from);
 }
 
 }  // namespace
@@ -124,64 +144,107 @@ void IndexedTriangleSet::optimize()
         optimizeBuffer(indices16());
 }
 
+// Vertices are numbered by first use over the first whole triangles of the
+// buffer (walked); the entries after them are renumbered at the end, once
+// the vertices that nothing names have numbers too.
 template <typename Index>
 void IndexedTriangleSet::optimizeBuffer(Index* buffer)
 {
-    reorderSubsets(buffer);
-    renumberByFirstUse(buffer);
-    recomputeSubsetRanges(buffer);
+    // One scratch buffer, not cleared, takes each subset's reordered
+    // triangles and then each attribute array as it is moved: fresh memory
+    // costs more here than copying.
+    const size_t scratchEntries =
+        std::max<size_t>(3 * static_cast<size_t>(largestSubsetTriangles()),
+                         (largestElementBytes * numVertices + sizeof(Index) - 1) / sizeof(Index));
+    std::unique_ptr<Index[]> scratch(new Index[scratchEntries]);
+    FirstUseNumbering numbering(numVertices);
+    const uint32_t walked = 3 * (numIndices / 3);
+    const bool inOrder = subsetsFollowEachOther();
+    if (inOrder) {
+        reorderAndRenumber(buffer, scratch.get(), numbering);
+    } else {
+        reorderSubsets(buffer, scratch.get());
+        numbering.renumber(buffer, buffer, walked);
+    }
+    numbering.numberUnused();
+    numbering.map(buffer + walked, numIndices - walked);
+    if (!inOrder)
+        recomputeSubsetRanges(buffer);
+    permuteAttributes(numbering.newNumbers(), reinterpret_cast<unsigned char*>(scratch.get()));
+}
+
+uint32_t IndexedTriangleSet::largestSubsetTriangles() const
+{
+    uint32_t largest = 0;
+    for (uint32_t s = 0; s < numSubsets; ++s)
+        largest = std::max(largest, subsets[s]->numIndices / 3);
+    return largest;
+}
+
+// Whether the subsets lie in buffer order without overlapping, each with its
+// whole triangles among the walked entries, as the builder makes them. Then
+// the buffer can be renumbered subset by subset as each is reordered.
+bool IndexedTriangleSet::subsetsFollowEachOther() const
+{
+    const uint64_t walked = 3 * (numIndices / 3);
+    uint64_t end = 0;
+    for (uint32_t s = 0; s < numSubsets; ++s) {
+        const TriangleSubset& subset = *subsets[s];
+        const uint64_t first = subset.firstIndex;
+        if (first < end || first + 3 * (subset.numIndices / 3) > walked ||
+            first + subset.numIndices > numIndices)
+            return false;
+        end = first + subset.numIndices;
+    }
+    return true;
+}
+
+// Reorders each subset into reordered and renumbers it on the way back into
+// the buffer, together with the entries that lie between subsets, all in
+// buffer order; the subsets' vertex ranges come out of the same pass.
+template <typename Index>
+void IndexedTriangleSet::reorderAndRenumber(Index* buffer, Index* reordered,
+                                            FirstUseNumbering& numbering)
+{
+    const uint32_t walked = 3 * (numIndices / 3);
+    uint32_t renumbered = 0;  // entries before it are done
+    for (uint32_t s = 0; s < numSubsets; ++s) {
+        TriangleSubset& subset = *subsets[s];
+        renumberInPlace(buffer, renumbered, subset.firstIndex, walked, numbering);
+        const uint32_t triangles = subset.numIndices / 3;
+        Index* entries = buffer + subset.firstIndex;
+        optimizeVertexCache(triangles, subset.firstVertex, subset.numVertices, entries, reordered);
+        setVertexRange(subset, triangles, numbering.renumber(reordered, entries, 3 * triangles));
+        // Entries past the last whole triangle stay where they are.
+        renumbered = subset.firstIndex + 3 * triangles;
+    }
+    renumberInPlace(buffer, renumbered, walked, walked, numbering);
 }
 
 template <typename Index>
-void IndexedTriangleSet::reorderSubsets(Index* buffer)
+void IndexedTriangleSet::reorderSubsets(Index* buffer, Index* reordered)
 {
-    std::vector<Index> reordered;
     for (uint32_t s = 0; s < numSubsets; ++s) {
         const TriangleSubset& subset = *subsets[s];
         const uint32_t triangles = subset.numIndices / 3;
-        reordered.resize(3 * static_cast<size_t>(triangles));
         Index* entries = buffer + subset.firstIndex;
-        optimizeVertexCache(triangles, subset.firstVertex, subset.numVertices, entries,
-                            reordered.data());
+        optimizeVertexCache(triangles, subset.firstVertex, subset.numVertices, entries, reordered);
         // Entries past the last whole triangle stay where they are.
-        std::copy(reordered.begin(), reordered.end(), entries);
+        std::copy_n(reordered, 3 * static_cast<size_t>(triangles), entries);
     }
 }
 
-// New numbers in the order the buffer first uses the vertices; a vertex
-// that no entry names follows all used ones, in ascending old order, so
-// that every attribute element keeps a place.
-template <typename Index>
-void IndexedTriangleSet::renumberByFirstUse(Index* buffer)
+void IndexedTriangleSet::permuteAttributes(const uint32_t* newNumber, unsigned char* scratch)
 {
-    std::vector<uint32_t> newNumber(numVertices, none);
-    uint32_t next = 0;
-    const uint32_t walked = 3 * (numIndices / 3);
-    for (uint32_t i = 0; i < walked; ++i) {
-        uint32_t& number = newNumber[buffer[i]];
-        if (number == none)
-            number = next++;
-    }
-    for (uint32_t& number : newNumber) {
-        if (number == none)
-            number = next++;
-    }
-    for (uint32_t i = 0; i < numIndices; ++i)
-        buffer[i] = static_cast<Index>(newNumber[buffer[i]]);
-    permuteAttributes(newNumber.data());
-}
-
-void IndexedTriangleSet::permuteAttributes(const uint32_t* newNumber)
-{
-    permuteArray(positions, newNumber, numVertices, 3);
-    permuteArray(uv0, newNumber, numVertices, 2);
-    permuteArray(uv1, newNumber, numVertices, 2);
-    permuteArray(uv2, newNumber, numVertices, 2);
-    permuteArray(uv3, newNumber, numVertices, 2);
-    permuteArray(normals, newNumber, numVertices, 3);
-    permuteArray(colors, newNumber, numVertices, 4);
-    permuteArray(blendWeights, newNumber, numVertices, 4);
-    permuteArray(blendIndices, newNumber, numVertices, 4);
+    permuteArray<3>(positions, newNumber, numVertices, scratch);
+    permuteArray<2>(uv0, newNumber, numVertices, scratch);
+    permuteArray<2>(uv1, newNumber, numVertices, scratch);
+    permuteArray<2>(uv2, newNumber, numVertices, scratch);
+    permuteArray<2>(uv3, newNumber, numVertices, scratch);
+    permuteArray<3>(normals, newNumber, numVertices, scratch);
+    permuteArray<4>(colors, newNumber, numVertices, scratch);
+    permuteArray<4>(blendWeights, newNumber, numVertices, scratch);
+    permuteArray<4>(blendIndices, newNumber, numVertices, scratch);
 }
 
 template <typename Index>
@@ -190,11 +253,6 @@ void IndexedTriangleSet::recomputeSubsetRanges(const Index* buffer)
     for (uint32_t s = 0; s < numSubsets; ++s) {
         TriangleSubset& subset = *subsets[s];
         const uint32_t triangles = subset.numIndices / 3;
-        if (triangles == 0) {
-            subset.firstVertex = 0;
-            subset.numVertices = 0;
-            continue;
-        }
-        subsetRange(buffer + subset.firstIndex, 3 * triangles, subset);
+        setVertexRange(subset, triangles, rangeOf(buffer + subset.firstIndex, 3 * triangles));
     }
 }

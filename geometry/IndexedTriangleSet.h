@@ -5,6 +5,8 @@
 #include "geometry/TriangleSet.h"
 #include "geometry/TriangleSubset.h"
 
+class FirstUseNumbering;
+
 // A triangle set with an index buffer (three entries per triangle) and one
 // subset per material. The buffer holds 16-bit entries while numVertices is
 // at most 65536, 32-bit entries above; no separate width is stored.
@@ -45,11 +47,13 @@ private:
     void releaseSubsets();
     template <typename Index>
     void optimizeBuffer(Index* buffer);
+    uint32_t largestSubsetTriangles() const;
+    bool subsetsFollowEachOther() const;
     template <typename Index>
-    void reorderSubsets(Index* buffer);
+    void reorderAndRenumber(Index* buffer, Index* reordered, FirstUseNumbering& numbering);
     template <typename Index>
-    void renumberByFirstUse(Index* buffer);
-    void permuteAttributes(const uint32_t* newNumber);
+    void reorderSubsets(Index* buffer, Index* reordered);
+    void permuteAttributes(const uint32_t* newNumber, unsigned char* scratch);
     template <typename Index>
     void recomputeSubsetRanges(const Index* buffer);
 };

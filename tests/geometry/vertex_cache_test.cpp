@@ -213,4 +213,108 @@ TEST(IndexedTriangleSetOptimize, TriangleNamingOneVertexRepeatedly)
     expectOptimizedSetHolds(*before, *set);
 }
 
+// The set that optimize must produce, step by step: each subset reordered
+// in list order, vertices numbered by first use over the whole triangles of
+// the buffer, unnamed vertices after them in old order, then every entry
+// replaced and each subset's range taken from its whole triangles. The
+// returned old number of each new vertex tells where positions must go.
+struct OptimizedSteps {
+    std::vector<uint32_t> indices;
+    std::vector<std::array<uint32_t, 2>> ranges;
+    std::vector<uint32_t> oldNumber;
+};
+
+OptimizedSteps optimizeBySteps(uint32_t vertexCount, std::vector<uint32_t> buffer,
+                               const std::vector<TriangleSubset>& subsets)
+{
+    for (const TriangleSubset& subset : subsets) {
+        const uint32_t triangles = subset.numIndices / 3;
+        const std::vector<uint16_t> input(buffer.begin() + subset.firstIndex,
+                                          buffer.begin() + subset.firstIndex + 3 * triangles);
+        const std::vector<uint16_t> order = literalVertexCacheOrder(
+            triangles, subset.firstVertex, subset.numVertices, input.data());
+        std::copy(order.begin(), order.end(), buffer.begin() + subset.firstIndex);
+    }
+    const uint32_t none = 0xFFFFFFFFu;
+    std::vector<uint32_t> newNumber(vertexCount, none);
+    OptimizedSteps steps;
+    for (size_t i = 0; i < 3 * (buffer.size() / 3); ++i) {
+        if (newNumber[buffer[i]] == none) {
+            newNumber[buffer[i]] = static_cast<uint32_t>(steps.oldNumber.size());
+            steps.oldNumber.push_back(buffer[i]);
+        }
+    }
+    for (uint32_t v = 0; v < vertexCount; ++v) {
+        if (newNumber[v] == none) {
+            newNumber[v] = static_cast<uint32_t>(steps.oldNumber.size());
+            steps.oldNumber.push_back(v);
+        }
+    }
+    for (uint32_t& entry : buffer)
+        entry = newNumber[entry];
+    for (const TriangleSubset& subset : subsets) {
+        const auto first = buffer.begin() + subset.firstIndex;
+        const auto last = first + 3 * (subset.numIndices / 3);
+        if (first == last) {
+            steps.ranges.push_back({0, 0});
+            continue;
+        }
+        const auto [smallest, largest] = std::minmax_element(first, last);
+        steps.ranges.push_back({*smallest, *largest - *smallest + 1});
+    }
+    steps.indices = buffer;
+    return steps;
+}
+
+TEST(IndexedTriangleSetOptimize, EqualsTheStepsForEverySubsetLayout)
+{
+    // Two meshes sharing vertices 16 to 19; vertices 36 and 37 are named by
+    // no whole triangle, 37 only by a buffer's trailing entry.
+    const std::vector<uint32_t> grid = testmeshes::shuffleTriangles(testmeshes::grid(4, 3), 7);
+    std::vector<uint32_t> soup = testmeshes::soup(12, 20, 3, true);
+    for (uint32_t& i : soup)
+        i += 16;
+    const uint32_t g = static_cast<uint32_t>(grid.size());
+    const uint32_t s = static_cast<uint32_t>(soup.size());
+    struct Layout {
+        const char* name;
+        std::vector<uint32_t> buffer;
+        std::vector<TriangleSubset> subsets;
+    };
+    auto join = [](std::initializer_list<std::vector<uint32_t>> parts) {
+        std::vector<uint32_t> all;
+        for (const std::vector<uint32_t>& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    // firstVertex, numVertices, firstIndex, numIndices
+    const std::vector<Layout> layouts = {
+        {"back to back", join({grid, soup}), {{0, 20, 0, g}, {16, 20, g, s}}},
+        {"listed against buffer order", join({grid, soup}), {{16, 20, g, s}, {0, 20, 0, g}}},
+        {"entries between and after subsets", join({{0, 1, 2}, grid, {3, 4, 5}, soup, {37}}),
+         {{0, 20, 3, g}, {16, 20, g + 6, s}}},
+        {"partial triangles ending subsets", join({grid, {9, 1}, soup}),
+         {{0, 20, 0, g + 2}, {16, 20, g + 2, s - 1}}},
+        {"an empty subset between two", join({soup, grid}),
+         {{16, 20, 0, s}, {0, 0, s, 0}, {0, 20, s, g}}},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        auto set = makeSet(38, {{layout.buffer}});
+        const std::vector<TriangleSubset>& subsets = layout.subsets;
+        set->allocateSubsets(static_cast<uint32_t>(subsets.size()));
+        for (size_t k = 0; k < subsets.size(); ++k)
+            *set->subsets[k] = subsets[k];
+        const OptimizedSteps expected = optimizeBySteps(38, layout.buffer, subsets);
+        set->optimize();
+        EXPECT_EQ(indicesOf(*set), expected.indices);
+        for (size_t k = 0; k < subsets.size(); ++k) {
+            EXPECT_EQ(set->subsets[k]->firstVertex, expected.ranges[k][0]) << "subset " << k;
+            EXPECT_EQ(set->subsets[k]->numVertices, expected.ranges[k][1]) << "subset " << k;
+        }
+        for (uint32_t v = 0; v < 38; ++v)
+            EXPECT_EQ(set->positions[3 * v], static_cast<float>(expected.oldNumber[v])) << v;
+    }
+}
+
 }  // namespace

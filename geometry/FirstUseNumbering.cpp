@@ -15,12 +15,10 @@ FirstUseNumbering::Range FirstUseNumbering::renumber(const Index* from, Index* t
     uint32_t next = next_;
     Range range;
     for (uint32_t i = 0; i < count; ++i) {
-        // Without a branch: whether a vertex is new follows no pattern.
         uint32_t& slot = newNumber[from[i]];
-        const bool isNew = slot == none;
-        const uint32_t number = isNew ? next : slot;
-        slot = number;
-        next += isNew;
+        if (slot == none)
+            slot = next++;
+        const uint32_t number = slot;
         to[i] = static_cast<Index>(number);
         range.smallest = std::min(range.smallest, number);
         range.largest = std::max(range.largest, number);

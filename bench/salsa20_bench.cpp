@@ -100,16 +100,27 @@ void nettleCrypt(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * totalBytes));
 }
 
-BENCHMARK(filterWrite)->Name("UGCProtection_write_64MiB")->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK(nettleCrypt)->Name("nettle_salsa20_crypt_64MiB")->Unit(benchmark::kMillisecond)->Iterations(8);
+// Five repetitions each; the ratio uses the fastest of each, so a burst of
+// load on the machine during one repetition does not decide it.
+BENCHMARK(filterWrite)->Name("UGCProtection_write_64MiB")->Unit(benchmark::kMillisecond)
+    ->Iterations(8)->Repetitions(5);
+BENCHMARK(nettleCrypt)->Name("nettle_salsa20_crypt_64MiB")->Unit(benchmark::kMillisecond)
+    ->Iterations(8)->Repetitions(5);
 
-// Keeps the time per iteration of each run for the ratio line.
+// Keeps the fastest time per iteration of each benchmark for the ratio line.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const double time = run.GetAdjustedRealTime();
+            const auto found = seconds.find(name);
+            if (found == seconds.end() || time < found->second)
+                seconds[name] = time;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;
@@ -124,8 +135,8 @@ int main(int argc, char** argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.seconds["UGCProtection_write_64MiB/iterations:8"];
-    const double theirs = reporter.seconds["nettle_salsa20_crypt_64MiB/iterations:8"];
+    const double ours = reporter.seconds["UGCProtection_write_64MiB"];
+    const double theirs = reporter.seconds["nettle_salsa20_crypt_64MiB"];
     if (ours > 0 && theirs > 0)
         std::printf("ratio UGCProtection::write / nettle salsa20_crypt throughput: %.2fx\n", theirs / ours);
     benchmark::Shutdown();

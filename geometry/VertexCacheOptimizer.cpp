@@ -129,6 +129,7 @@ private:
     };
     void updateCache(const uint32_t* c);
     uint32_t placeCorners(const uint32_t* c, LiveList& to);
+    static uint32_t keepTail(const LiveList& from, uint32_t first, LiveList& to, uint32_t count);
     void noteEntered(const uint32_t* c, uint32_t hits);
     template <typename Visit>
     void visitLiveTriangles(uint32_t v, Visit visit);
@@ -397,7 +398,13 @@ void CacheOrdering::updateCache(const uint32_t* c)
         const uint32_t corners = (v == d0) | (v == d1) << 1 | (v == d2) << 2;
         if (corners != 0) {
             hits |= corners;
-            --shift;  // later entries move back one place less
+            if (--shift == 0) {  // later entries move back one place less
+                // Every corner was a hit: the entries after the last one
+                // keep their slots and scores, and none falls out.
+                count = keepTail(from, i + 1, to, count);
+                i = fromCount;
+                break;
+            }
             continue;
         }
         const uint32_t newSlot = from.slot[i] + shift;
@@ -426,6 +433,17 @@ void CacheOrdering::updateCache(const uint32_t* c)
         evicted_[evictedCount_++] = v;
     }
     noteEntered(c, hits);
+}
+
+// Copies the list's entries from first on, unchanged, to the end of the
+// other list of count entries; returns its new length.
+uint32_t CacheOrdering::keepTail(const LiveList& from, uint32_t first, LiveList& to, uint32_t count)
+{
+    const uint32_t tail = from.count - first;
+    std::copy_n(from.vertex + first, tail, to.vertex + count);
+    std::copy_n(from.slot + first, tail, to.slot + count);
+    std::copy_n(from.valence + first, tail, to.valence + count);
+    return count + tail;
 }
 
 // Puts the triangle's distinct corners into slots 0 onward of the list,

@@ -17,6 +17,22 @@ Point3 reflected(const Point3& a, const Point3& b)
     return Point3{2.0f * a.x - b.x, 2.0f * a.y - b.y, 2.0f * a.z - b.z};
 }
 
+// The last position below `count` whose value is not above s (0 when there
+// is none) in an ascending table, by halving the range.
+uint32_t lastNotAbove(const float* values, uint32_t count, float s)
+{
+    uint32_t a = 0;
+    uint32_t b = count;
+    while (b - a > 1) {
+        const uint32_t mid = (a + b) / 2;
+        if (values[mid] > s)
+            b = mid;
+        else
+            a = mid;
+    }
+    return a;
+}
+
 // w0 * p0 + w1 * p1 + w2 * p2 + w3 * p3, in that order.
 Point3 blend(const Point3* p, const float* w)
 {
@@ -164,15 +180,8 @@ void CubicSpline::evaluateSegment(uint32_t segment, float u, Point3& position,
 float CubicSpline::segmentParameter(uint32_t segment, float s) const
 {
     const float* row = arcSamples + samplesPerSegment * static_cast<size_t>(segment);
-    uint32_t a = 0;
-    uint32_t b = samplesPerSegment;
-    while (b - a > 1) {
-        const uint32_t mid = (a + b) / 2;
-        if (row[mid] > s)
-            b = mid;
-        else
-            a = mid;
-    }
+    const uint32_t a = lastNotAbove(row, samplesPerSegment, s);
+    const uint32_t b = a + 1;
     if (b == samplesPerSegment)
         return 1.0f;
     const float span = row[b] - row[a];
@@ -187,15 +196,8 @@ void CubicSpline::evaluate(float t, Point3& position, Point3& tangent) const
         return;
     }
     float s = wrapParameter(t, closed != 0) * totalLength;
-    int32_t lo = 0;
-    int32_t hi = numCumulative;
-    while (hi - lo > 1) {
-        const int32_t mid = (lo + hi) / 2;
-        if (cumulativeLengths[mid] > s)
-            hi = mid;
-        else
-            lo = mid;
-    }
+    const int32_t lo = static_cast<int32_t>(
+        lastNotAbove(cumulativeLengths, static_cast<uint32_t>(numCumulative), s));
     s -= cumulativeLengths[lo];
     if (lo < numCumulative - 1) {
         evaluateSegment(static_cast<uint32_t>(lo), segmentParameter(static_cast<uint32_t>(lo), s),

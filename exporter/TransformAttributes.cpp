@@ -47,13 +47,17 @@ bool isNonZero(float value)
     return !(value == 0.0f);
 }
 
-LocalTransform readCurrent(MFnTransform& node)
+void copyTranslation(const MVector& t, LocalTransform& local)
 {
-    LocalTransform local;
-    const MVector t = node.translation(MSpace::kTransform);
     local.translation[0] = t.x;
     local.translation[1] = t.y;
     local.translation[2] = t.z;
+}
+
+LocalTransform readCurrent(MFnTransform& node)
+{
+    LocalTransform local;
+    copyTranslation(node.translation(MSpace::kTransform), local);
     // The rotation order the host reports is not used: the angles are written
     // as they are stored.
     MTransformationMatrix::RotationOrder order;
@@ -66,10 +70,7 @@ void readBindPose(MObject& matrix, LocalTransform& local)
 {
     MFnMatrixData data(matrix);
     const MTransformationMatrix pose = data.transformation();
-    const MVector t = pose.translation(MSpace::kTransform);
-    local.translation[0] = t.x;
-    local.translation[1] = t.y;
-    local.translation[2] = t.z;
+    copyTranslation(pose.translation(MSpace::kTransform), local);
     MTransformationMatrix::RotationOrder order;
     pose.getRotation(local.rotation, order);
     pose.getScale(local.scale, MSpace::kTransform);

@@ -20,6 +20,12 @@ struct SceneRun {
     const char* expected;  // expected Scene section in tests/scenes/
 };
 
+// ctest lists each run by its label rather than by its bytes.
+void PrintTo(const SceneRun& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
 const SceneRun sceneRuns[] = {
     {"NewSceneWithoutCameras", "", "", "scene_cameras.plain.expected.xml"},
     {"CamerasWithoutCameraFlag", "scene_cameras.json", "", "scene_cameras.plain.expected.xml"},

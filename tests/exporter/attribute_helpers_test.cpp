@@ -1,5 +1,5 @@
 // Connection and skin-cluster lookups of the attribute helpers.
-#include "exporter/AttributeHelpers.h"
+#include "exporter/common/AttributeHelpers.h"
 
 #include <k7r_standin/StandIn.h>
 #include <maya/MFnDependencyNode.h>

@@ -1,6 +1,6 @@
 // The hexadecimal reader behind k7R_lightMask and k7R_affectedLightMasks.
-#include "exporter/AttributeHelpers.h"
-#include "exporter/HexText.h"
+#include "exporter/common/AttributeHelpers.h"
+#include "exporter/common/HexText.h"
 
 #include <k7r_standin/StandIn.h>
 #include <maya/MFnDependencyNode.h>

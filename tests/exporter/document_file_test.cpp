@@ -1,4 +1,4 @@
-#include "exporter/DocumentFile.h"
+#include "exporter/command/DocumentFile.h"
 
 #include "support/TempDir.h"
 

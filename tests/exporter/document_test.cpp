@@ -1,4 +1,4 @@
-#include "exporter/Document.h"
+#include "exporter/command/Document.h"
 
 #include "support/XmlCheck.h"
 
@@ -18,12 +18,12 @@ const std::string kHead =
 // Every buffer holds one element, so the order of the sections shows.
 void fillSections(SectionBuffers& sections)
 {
-    sections.filesAndMaterials << "  <Files/>\n  <Materials/>";
-    sections.shapes << "  <Shapes/>";
-    sections.dynamics << "  <Dynamics/>";
-    sections.scene << "  <Scene/>";
-    sections.animation << "  <Animation/>";
-    sections.userAttributes << "  <UserAttributes/>";
+    sections[Section::FilesAndMaterials] << "  <Files/>\n  <Materials/>";
+    sections[Section::Shapes] << "  <Shapes/>";
+    sections[Section::Dynamics] << "  <Dynamics/>";
+    sections[Section::Scene] << "  <Scene/>";
+    sections[Section::Animation] << "  <Animation/>";
+    sections[Section::UserAttributes] << "  <UserAttributes/>";
 }
 
 std::string render(const ExportOptions& options, const std::string& name = "level01")
@@ -105,6 +105,16 @@ TEST(DocumentTest, RootNameIsEscaped)
     EXPECT_NE(document.find("<k7R name=\"a&amp;b&lt;&quot;c&quot;&gt;'d'\" version="),
               std::string::npos);
     EXPECT_TRUE(k7r_test::isWellFormedXml(document));
+}
+
+// A stream that fails on the way makes the whole document fail.
+TEST(DocumentTest, AFailingStreamFailsTheDocument)
+{
+    SectionBuffers sections;
+    fillSections(sections);
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    EXPECT_FALSE(writeDocument(out, "level01", ExportOptions(), sections));
 }
 
 } // namespace

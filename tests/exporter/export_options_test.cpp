@@ -1,78 +1,89 @@
-#include "exporter/ExportOptions.h"
+#include "exporter/common/ExportOptions.h"
 
 #include <k7r_standin/StandIn.h>
 #include <maya/MArgList.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
-struct FlagCase {
-    const char* shortName;
-    const char* longName;
-    bool ExportOptions::*option;
-};
-
-const FlagCase flagCases[] = {
-    {"v", "verbose", &ExportOptions::verbose},
-    {"fe", "floatEpsilon", &ExportOptions::floatEpsilon},
-    {"shap", "shapes", &ExportOptions::shapes},
-    {"n", "normals", &ExportOptions::normals},
-    {"c", "colors", &ExportOptions::colors},
-    {"uvs", "textureCoords", &ExportOptions::textureCoords},
-    {"sw", "skinWeights", &ExportOptions::skinWeights},
-    {"nc", "nurbscurves", &ExportOptions::nurbsCurves},
-    {"rp", "relativePaths", &ExportOptions::relativePaths},
-    {"ik", "ik", &ExportOptions::ik},
-    {"l", "lights", &ExportOptions::lights},
-    {"cams", "cameras", &ExportOptions::cameras},
-    {"ua", "userattributes", &ExportOptions::userAttributes},
-    {"dcams", "defaultcameras", &ExportOptions::defaultCameras},
-    {"ps", "particlesystems", &ExportOptions::particleSystems},
-    {"an", "animation", &ExportOptions::animation},
-    {"bin", "binaryfiles", &ExportOptions::binaryFiles},
-    {"sel", "selection", &ExportOptions::selection},
-};
-
-std::vector<const char*> setOptions(const ExportOptions& options)
+// ExportOptions is a plain record of bools, so two are equal when their bytes are.
+static_assert(std::has_unique_object_representations_v<ExportOptions>);
+bool sameOptions(const ExportOptions& a, const ExportOptions& b)
 {
-    std::vector<const char*> names;
-    for (const auto& c : flagCases)
-        if (options.*c.option)
-            names.push_back(c.longName);
-    return names;
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Each flag, under either of its names, sets its own option and no other.
-TEST(ExportOptionsTest, EachFlagSetsExactlyItsOption)
+ExportOptions allSet()
 {
-    for (const auto& c : flagCases) {
-        for (const char* name : {c.shortName, c.longName}) {
-            const MArgList args =
-                k7r_standin::makeArgList({std::string("-") + name, "-f", "out.xml"});
-            EXPECT_EQ(setOptions(readExportOptions(args)), std::vector<const char*>{c.longName})
-                << "flag -" << name;
-        }
+    ExportOptions o;
+    o.verbose = o.floatEpsilon = o.shapes = o.normals = o.colors = o.textureCoords = true;
+    o.skinWeights = o.nurbsCurves = o.relativePaths = o.ik = o.lights = o.cameras = true;
+    o.userAttributes = o.defaultCameras = o.particleSystems = o.animation = true;
+    o.binaryFiles = o.selection = true;
+    return o;
+}
+
+struct CommandLineCase {
+    const char* commandLine;  // the words after the command's name
+    ExportOptions expected;
+};
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+TEST(ExportOptionsTest, CommandLinesGiveTheirOptions)
+{
+    std::vector<CommandLineCase> cases;
+    cases.push_back({"-f out.xml", ExportOptions()});
+    cases.push_back({"-v -fe -shap -n -c -uvs -sw -nc -rp -ik -l -cams -ua -dcams -ps -an "
+                     "-bin -sel -f out.xml",
+                     allSet()});
+    cases.push_back({"-verbose -floatEpsilon -shapes -normals -colors -textureCoords "
+                     "-skinWeights -nurbscurves -relativePaths -ik -lights -cameras "
+                     "-userattributes -defaultcameras -particlesystems -animation "
+                     "-binaryfiles -selection -file out.xml",
+                     allSet()});
+    {
+        ExportOptions o;
+        o.shapes = o.normals = o.textureCoords = true;
+        cases.push_back({"-shap -n -uvs -f out.xml", o});
+        cases.push_back({"-f out.xml -textureCoords -shapes -normals", o});
     }
+    {
+        // Names are whole words: "-cams" is not "-c", "-sw" is not "-shap".
+        ExportOptions o;
+        o.cameras = true;
+        cases.push_back({"-cams -f out.xml", o});
+        ExportOptions p;
+        p.colors = p.skinWeights = true;
+        cases.push_back({"-c -sw -f out.xml", p});
+    }
+    for (const auto& c : cases)
+        EXPECT_TRUE(sameOptions(
+            readExportOptions(k7r_standin::makeArgList(wordsOf(c.commandLine))), c.expected))
+            << c.commandLine;
 }
 
-TEST(ExportOptionsTest, NoFlagsAndUnknownOrMiscasedFlagsSetNothing)
+// Flags are case-sensitive and matched whole; words that are not flags, and a
+// flag spelled as the path after "-f", set nothing.
+TEST(ExportOptionsTest, UnknownOrMiscasedFlagsSetNothing)
 {
     const MArgList args = k7r_standin::makeArgList(
-        {"-V", "-Verbose", "-shapes2", "-shape", "verbose", "-f", "-v.xml"});
-    EXPECT_TRUE(setOptions(readExportOptions(args)).empty());
-}
-
-TEST(ExportOptionsTest, AllFlagsTogether)
-{
-    std::vector<std::string> words;
-    for (const auto& c : flagCases)
-        words.push_back(std::string("-") + c.shortName);
-    const ExportOptions options = readExportOptions(k7r_standin::makeArgList(words));
-    EXPECT_EQ(setOptions(options).size(), std::size(flagCases));
+        {"-V", "-Verbose", "-shapes2", "-shape", "verbose", "-SEL", "-f", "-v.xml"});
+    EXPECT_TRUE(sameOptions(readExportOptions(args), ExportOptions()));
 }
 
 struct PathCase {

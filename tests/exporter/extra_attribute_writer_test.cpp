@@ -1,6 +1,6 @@
 // The k7R_ extra-attribute tables and their writer.
-#include "exporter/ExtraAttributeTables.h"
-#include "exporter/SceneExporter.h"
+#include "exporter/scene/ExtraAttributeTables.h"
+#include "exporter/scene/SceneExporter.h"
 
 #include <k7r_standin/StandIn.h>
 #include <maya/MFnDependencyNode.h>
@@ -37,8 +37,8 @@ std::string writeRows(const std::string& dynamicJson, const ExtraAttributeSpec* 
 {
     MObject node = loadTransform(dynamicJson);
     MFnDependencyNode fn(node);
-    SceneExporter exporter(false, false, false, false, false, false, false, false, false,
-                           false);
+    const ExportOptions options;
+    SceneExporter exporter(options);
     std::ostringstream out;
     exporter.writeExtraAttributes(fn, table, count, out);
     return out.str();

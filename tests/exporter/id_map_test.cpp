@@ -1,4 +1,4 @@
-#include "exporter/IdMap.h"
+#include "exporter/common/IdMap.h"
 
 #include <gtest/gtest.h>
 

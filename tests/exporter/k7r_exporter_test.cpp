@@ -1,5 +1,5 @@
 // The command run in-process, for what the host program cannot switch on.
-#include "exporter/K7RExporter.h"
+#include "exporter/command/K7RExporter.h"
 
 #include "support/HostMessages.h"
 #include "support/TempDir.h"

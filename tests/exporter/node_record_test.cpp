@@ -1,4 +1,4 @@
-#include "exporter/NodeRecord.h"
+#include "exporter/common/NodeRecord.h"
 
 #include <maya/MQuaternion.h>
 #include <maya/MVector.h>

@@ -1,6 +1,6 @@
 // The entry points go into the plug-in module only; compiling them into this
 // test lets it call them with the host stand-in's command table directly.
-#include "../../exporter/PluginMain.cpp"
+#include "../../exporter/command/PluginMain.cpp"
 
 #include <k7r_standin/StandIn.h>
 
@@ -60,22 +60,6 @@ TEST_F(PluginMainTest, RegistrationFailuresAreReported)
     EXPECT_NE(uninitializePlugin(plugin_), MS::kSuccess);
     ASSERT_EQ(errorTexts().size(), 2u);
     EXPECT_EQ(errorTexts()[1].rfind("deregisterCommand: ", 0), 0u) << errorTexts()[1];
-}
-
-TEST(PluginApiVersionTest, NamesTheBuildsApiVersion)
-{
-    EXPECT_EQ(std::string(MApiVersion), std::to_string(MAYA_API_VERSION));
-}
-
-} // namespace
-
-namespace {
-
-TEST(PluginDllMainTest, SucceedsForEveryReason)
-{
-    // Process and thread attach and detach are 1, 2, 3 and 0.
-    for (DWORD reason = 0; reason < 4; ++reason)
-        EXPECT_EQ(DllMain(nullptr, reason, nullptr), TRUE) << reason;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "exporter/SceneBaseName.h"
+#include "exporter/command/SceneBaseName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The node records the Scene pass leaves for the later sections: node
 // identifiers, rotate and joint orientations, emitter records, instances.
-#include "exporter/IdMap.h"
-#include "exporter/NodeRecord.h"
-#include "exporter/SceneExporter.h"
+#include "exporter/common/IdMap.h"
+#include "exporter/common/NodeRecord.h"
+#include "exporter/scene/SceneExporter.h"
 
 #include <k7r_standin/StandIn.h>
 
@@ -43,13 +43,13 @@ protected:
 
     MStatus writeScene()
     {
-        SceneExporter exporter(false, false, false, false, false, false, false, false, false,
-                               false);
-        return exporter.writeScene(fileIds, shapeIds, materialIds, dynamicIds, nodeMap, out);
+        const ExportOptions options;
+        SceneExporter exporter(options);
+        return exporter.writeScene(context, out);
     }
 
-    IdMap fileIds, shapeIds, materialIds, dynamicIds;
-    NodeMap nodeMap;
+    ExportContext context;
+    NodeMap& nodeMap = context.nodeMap;
     std::ostringstream out;
 };
 

@@ -1,4 +1,4 @@
-#include "exporter/XmlText.h"
+#include "exporter/xml/XmlText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,16 @@
 namespace {
 
 struct EscapeCase {
+    const char* name;
     const char* input;
     const char* expected;
 };
+
+// ctest lists each case by its name rather than by its bytes.
+void PrintTo(const EscapeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class XmlTextTest : public ::testing::TestWithParam<EscapeCase> {};
 
@@ -24,12 +31,14 @@ TEST_P(XmlTextTest, EscapesMarkupCharactersOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, XmlTextTest,
-    ::testing::Values(EscapeCase{"", ""},
-                      EscapeCase{"plain_name|child", "plain_name|child"},
-                      EscapeCase{"a&b", "a&amp;b"},
-                      EscapeCase{"<tag attr=\"x\">", "&lt;tag attr=&quot;x&quot;&gt;"},
-                      EscapeCase{"&amp;", "&amp;amp;"},
-                      EscapeCase{"it's C:\\dir\\f.png", "it's C:\\dir\\f.png"},
-                      EscapeCase{"\xe9t\xe9", "\xe9t\xe9"}));
+    ::testing::Values(EscapeCase{"Empty", "", ""},
+                      EscapeCase{"PlainName", "plain_name|child", "plain_name|child"},
+                      EscapeCase{"Ampersand", "a&b", "a&amp;b"},
+                      EscapeCase{"Markup", "<tag attr=\"x\">", "&lt;tag attr=&quot;x&quot;&gt;"},
+                      EscapeCase{"EntityText", "&amp;", "&amp;amp;"},
+                      EscapeCase{"ApostropheAndBackslashes", "it's C:\\dir\\f.png",
+                                 "it's C:\\dir\\f.png"},
+                      EscapeCase{"Latin1Bytes", "\xe9t\xe9", "\xe9t\xe9"}),
+    [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

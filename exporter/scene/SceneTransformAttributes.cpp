@@ -1,10 +1,11 @@
 // SceneExporter::writeTransformAttributes: the attributes every Scene element
 // starts with, and the orientations recorded for the Animation section.
-#include "exporter/SceneExporter.h"
+#include "exporter/scene/SceneExporter.h"
 
-#include "exporter/AttributeHelpers.h"
-#include "exporter/BindPose.h"
-#include "exporter/XmlText.h"
+#include "exporter/xml/XmlAttribute.h"
+
+#include "exporter/common/AttributeHelpers.h"
+#include "exporter/scene/BindPose.h"
 
 #include <maya/MFn.h>
 #include <maya/MFnIkJoint.h>
@@ -99,11 +100,6 @@ void readJoint(MObject& object, MFnTransform& node, LocalTransform& local,
     record.composeRotation(local.rotation);
 }
 
-void writeTriple(std::ostream& out, const char* name, double a, double b, double c)
-{
-    out << ' ' << name << "=\"" << a << ' ' << b << ' ' << c << '"';
-}
-
 } // namespace
 
 void SceneExporter::writeTransformAttributes(MFnTransform& node, NodeMap& nodeMap,
@@ -123,24 +119,22 @@ void SceneExporter::writeTransformAttributes(MFnTransform& node, NodeMap& nodeMa
     // A node met again keeps its first record.
     nodeMap.emplace(std::string(node.partialPathName().asChar()), record);
 
-    out << " name=\"";
-    writeXmlAttributeText(out, node.name().asChar());
-    out << '"';
+    writeXmlAttribute(out, "name", node.name().asChar());
     const double* t = local.translation;
     if (anyDiffers(t, 0.0))
-        writeTriple(out, "translation", t[0] * unitScale, t[1] * unitScale, t[2] * unitScale);
+        writeXmlAttribute(out, "translation", t[0] * unitScale, t[1] * unitScale, t[2] * unitScale);
     const double* r = local.rotation;
     if (anyDiffers(r, 0.0))
-        writeTriple(out, "rotation", radiansToDegrees(r[0]), radiansToDegrees(r[1]),
-                    radiansToDegrees(r[2]));
+        writeXmlAttribute(out, "rotation", radiansToDegrees(r[0]), radiansToDegrees(r[1]),
+                          radiansToDegrees(r[2]));
     const double* s = local.scale;
     if (anyDiffers(s, 1.0))
-        writeTriple(out, "scale", s[0], s[1], s[2]);
+        writeXmlAttribute(out, "scale", s[0], s[1], s[2]);
     if (writeVisibility) {
         bool visible = true;
         getBoolAttribute(node, "visibility", visible);
         if (!visible)
-            out << " visibility=\"false\"";
+            writeXmlAttribute(out, "visibility", false);
     }
     if (writeLevelOfDetail)
         writeLodDistance(node, out);

@@ -1,6 +1,6 @@
-#include "exporter/DocumentFile.h"
+#include "exporter/command/DocumentFile.h"
 
-#include "exporter/DocumentPath.h"
+#include "exporter/command/DocumentPath.h"
 
 #include <filesystem>
 #include <fstream>

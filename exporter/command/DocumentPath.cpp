@@ -1,4 +1,4 @@
-#include "exporter/DocumentPath.h"
+#include "exporter/command/DocumentPath.h"
 
 #ifndef _WIN32
 #include <k7r_standin/Win32StandIn.h>

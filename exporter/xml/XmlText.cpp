@@ -1,4 +1,4 @@
-#include "exporter/XmlText.h"
+#include "exporter/xml/XmlText.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The k7R document: the frame around the section texts.
 #pragma once
 
-#include "exporter/ExportOptions.h"
-#include "exporter/SectionBuffers.h"
+#include "exporter/command/SectionPasses.h"
+#include "exporter/common/ExportOptions.h"
 
 #include <ostream>
 #include <string>
@@ -13,6 +13,6 @@ extern const char* const k7rSchemaLocation;
 // Writes the declaration, the root start tag named after the scene, the
 // sections the options ask for in document order, and the end tag:
 // Files and Materials, Shapes, Dynamics, Scene, Animation, UserAttributes.
-// Returns false when a section could not be written.
+// Returns false when the stream failed on the way.
 bool writeDocument(std::ostream& out, const std::string& sceneBaseName,
                    const ExportOptions& options, const SectionBuffers& sections);

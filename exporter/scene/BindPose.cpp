@@ -1,4 +1,4 @@
-#include "exporter/BindPose.h"
+#include "exporter/scene/BindPose.h"
 
 #include <maya/MDGContext.h>
 #include <maya/MFn.h>

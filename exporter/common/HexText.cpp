@@ -1,4 +1,4 @@
-#include "exporter/HexText.h"
+#include "exporter/common/HexText.h"
 
 namespace {
 

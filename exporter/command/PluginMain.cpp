@@ -1,6 +1,6 @@
 // The plug-in's entry points: the host calls initializePlugin after loading
 // the library and uninitializePlugin before unloading it.
-#include "exporter/K7RExporter.h"
+#include "exporter/command/K7RExporter.h"
 
 #include <maya/MFnPlugin.h>
 #include <maya/MObject.h>

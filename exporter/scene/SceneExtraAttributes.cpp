@@ -1,9 +1,10 @@
 // SceneExporter::writeExtraAttributes: the table-driven writer of the k7R_
 // extra attributes.
-#include "exporter/SceneExporter.h"
+#include "exporter/scene/SceneExporter.h"
 
-#include "exporter/AttributeHelpers.h"
-#include "exporter/XmlText.h"
+#include "exporter/xml/XmlAttribute.h"
+
+#include "exporter/common/AttributeHelpers.h"
 
 #include <maya/MFnDependencyNode.h>
 #include <maya/MString.h>
@@ -19,7 +20,7 @@ void writeBoolRow(const MFnDependencyNode& node, const ExtraAttributeSpec& row,
     bool value = row.boolDefault;
     getBoolAttribute(node, row.mayaAttribute, value);
     if (value != row.boolDefault)
-        out << ' ' << row.xmlAttribute << (value ? "=\"true\"" : "=\"false\"");
+        writeXmlAttribute(out, row.xmlAttribute, value);
 }
 
 // Floats within 0.0001 of the default (in single precision) count as the
@@ -32,7 +33,7 @@ void writeFloatRow(const MFnDependencyNode& node, const ExtraAttributeSpec& row,
     getFloatAttribute(node, row.mayaAttribute, value);
     const float difference = value - row.floatDefault;
     if (std::fabs(difference) > 0.0001f)
-        out << ' ' << row.xmlAttribute << "=\"" << value << '"';
+        writeXmlAttribute(out, row.xmlAttribute, value);
 }
 
 void writeIntRow(const MFnDependencyNode& node, const ExtraAttributeSpec& row,
@@ -41,7 +42,7 @@ void writeIntRow(const MFnDependencyNode& node, const ExtraAttributeSpec& row,
     int value = row.intDefault;
     getIntAttribute(node, row.mayaAttribute, value);
     if (value != row.intDefault)
-        out << ' ' << row.xmlAttribute << "=\"" << value << '"';
+        writeXmlAttribute(out, row.xmlAttribute, value);
 }
 
 void writeStringRow(const MFnDependencyNode& node, const ExtraAttributeSpec& row,
@@ -49,11 +50,8 @@ void writeStringRow(const MFnDependencyNode& node, const ExtraAttributeSpec& row
 {
     MString value(row.stringDefault);
     getStringAttribute(node, row.mayaAttribute, value);
-    if (value != MString(row.stringDefault)) {
-        out << ' ' << row.xmlAttribute << "=\"";
-        writeXmlAttributeText(out, value.asChar());
-        out << '"';
-    }
+    if (value != MString(row.stringDefault))
+        writeXmlAttribute(out, row.xmlAttribute, value.asChar());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "exporter/SceneBaseName.h"
+#include "exporter/command/SceneBaseName.h"
 
 void getSceneBaseName(const std::string& scenePath, std::string& out)
 {

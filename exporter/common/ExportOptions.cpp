@@ -1,4 +1,4 @@
-#include "exporter/ExportOptions.h"
+#include "exporter/common/ExportOptions.h"
 
 #include <maya/MArgList.h>
 #include <maya/MString.h>

@@ -1,6 +1,8 @@
 // SceneExporter: construction, the walk from the world, the selection closure
 // and the node identifiers.
-#include "exporter/SceneExporter.h"
+#include "exporter/scene/SceneExporter.h"
+
+#include "exporter/xml/XmlAttribute.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MDistance.h>
@@ -13,19 +15,8 @@
 
 #include <cstring>
 
-SceneExporter::SceneExporter(bool lights, bool cameras, bool defaultcameras,
-                             bool particlesystems, bool shapes, bool skinWeights,
-                             bool nurbscurves, bool ik, bool selection, bool verbose)
-    : lights(lights),
-      cameras(cameras),
-      defaultCameras(defaultcameras),
-      particleSystems(particlesystems),
-      shapes(shapes),
-      skinWeights(skinWeights),
-      nurbsCurves(nurbscurves),
-      ik(ik),
-      selection(selection),
-      verbose(verbose),
+SceneExporter::SceneExporter(const ExportOptions& options)
+    : options(options),
       selectionList(),
       unitScale(1.0 / MDistance::uiToInternal(1.0)),
       nodeCounter(0)
@@ -34,8 +25,7 @@ SceneExporter::SceneExporter(bool lights, bool cameras, bool defaultcameras,
 
 SceneExporter::~SceneExporter() = default;
 
-MStatus SceneExporter::writeScene(IdMap& fileIdMap, IdMap& shapeIdMap, IdMap& materialIdMap,
-                                  IdMap& dynamicIdMap, NodeMap& nodeMap, std::ostream& buffer)
+MStatus SceneExporter::writeScene(ExportContext& context, std::ostream& buffer)
 {
     MStatus status;
     MItDag dag(MItDag::kDepthFirst, MFn::kInvalid, &status);
@@ -43,7 +33,7 @@ MStatus SceneExporter::writeScene(IdMap& fileIdMap, IdMap& shapeIdMap, IdMap& ma
         return MS::kFailure;
 
     buffer << "  <Scene>\n";
-    if (selection)
+    if (options.selection)
         addActiveSelection();
     if (!dag.isDone()) {
         // The first item of an unfiltered walk is the world; only its
@@ -55,8 +45,7 @@ MStatus SceneExporter::writeScene(IdMap& fileIdMap, IdMap& shapeIdMap, IdMap& ma
             if (!child.hasFn(MFn::kTransform))
                 continue;
             MFnTransform transform(child);
-            writeNode(fileIdMap, transform, shapeIdMap, materialIdMap, dynamicIdMap, nodeMap,
-                      buffer, 0);
+            writeNode(context, transform, buffer, 0);
         }
     }
     buffer << "  </Scene>\n";
@@ -115,7 +104,7 @@ void SceneExporter::writeNodeId(MFnDagNode& transform, NodeMap& nodeMap,
         record.nodeId = nodeCounter;
         nodeMap.emplace(key, record);
     }
-    out << " nodeId=\"" << nodeCounter << '"';
+    writeXmlAttribute(out, "nodeId", nodeCounter);
 }
 
 bool isDefaultCameraName(const char* name)

@@ -1,4 +1,4 @@
-#include "exporter/ExtraAttributeTables.h"
+#include "exporter/scene/ExtraAttributeTables.h"
 
 namespace {
 
@@ -19,40 +19,59 @@ constexpr ExtraAttributeSpec intRow(std::int32_t fallback, const char* maya, con
     return {ExtraAttributeType::Int, false, 0.0f, fallback, "", maya, xml};
 }
 
+// The physics rows that transform groups and shapes share, declared once.
+constexpr ExtraAttributeSpec compound = boolRow(false, "k7R_compound", "compound");
+constexpr ExtraAttributeSpec collision = boolRow(true, "k7R_collision", "collision");
+constexpr ExtraAttributeSpec ccd = boolRow(false, "k7R_ccd", "ccd");
+constexpr ExtraAttributeSpec trigger = boolRow(false, "k7R_trigger", "trigger");
+constexpr ExtraAttributeSpec restitution = floatRow(0.0f, "k7R_restitution", "restitution");
+constexpr ExtraAttributeSpec staticFriction =
+    floatRow(0.5f, "k7R_staticFriction", "staticFriction");
+constexpr ExtraAttributeSpec dynamicFriction =
+    floatRow(0.5f, "k7R_dynamicFriction", "dynamicFriction");
+constexpr ExtraAttributeSpec linearDamping =
+    floatRow(0.0f, "k7R_linearDamping", "linearDamping");
+constexpr ExtraAttributeSpec angularDamping =
+    floatRow(0.01f, "k7R_angularDamping", "angularDamping");
+constexpr ExtraAttributeSpec density = floatRow(1.0f, "k7R_density", "density");
+constexpr ExtraAttributeSpec collisionMask = intRow(255, "k7R_collisionMask", "collisionMask");
+constexpr ExtraAttributeSpec solverIterationCount =
+    intRow(4, "k7R_solverIterationCount", "solverIterationCount");
+
 } // namespace
 
 const ExtraAttributeSpec transformGroupAttributes[15] = {
-    boolRow(false, "k7R_compound", "compound"),
+    compound,
     boolRow(false, "k7R_static", "static"),
     boolRow(false, "k7R_dynamic", "dynamic"),
     boolRow(false, "k7R_kinematic", "kinematic"),
-    boolRow(true, "k7R_collision", "collision"),
-    boolRow(false, "k7R_ccd", "ccd"),
-    boolRow(false, "k7R_trigger", "trigger"),
-    floatRow(0.0f, "k7R_restitution", "restitution"),
-    floatRow(0.5f, "k7R_staticFriction", "staticFriction"),
-    floatRow(0.5f, "k7R_dynamicFriction", "dynamicFriction"),
-    floatRow(0.0f, "k7R_linearDamping", "linearDamping"),
-    floatRow(0.01f, "k7R_angularDamping", "angularDamping"),
-    floatRow(1.0f, "k7R_density", "density"),
-    intRow(255, "k7R_collisionMask", "collisionMask"),
-    intRow(4, "k7R_solverIterationCount", "solverIterationCount"),
+    collision,
+    ccd,
+    trigger,
+    restitution,
+    staticFriction,
+    dynamicFriction,
+    linearDamping,
+    angularDamping,
+    density,
+    collisionMask,
+    solverIterationCount,
 };
 
 const ExtraAttributeSpec shapePhysicsAttributes[14] = {
     boolRow(false, "k7R_compoundChild", "compoundChild"),
-    boolRow(false, "k7R_compound", "compound"),
-    boolRow(true, "k7R_collision", "collision"),
-    boolRow(false, "k7R_ccd", "ccd"),
-    boolRow(false, "k7R_trigger", "trigger"),
-    floatRow(0.0f, "k7R_restitution", "restitution"),
-    floatRow(0.5f, "k7R_staticFriction", "staticFriction"),
-    floatRow(0.5f, "k7R_dynamicFriction", "dynamicFriction"),
-    floatRow(0.0f, "k7R_linearDamping", "linearDamping"),
-    floatRow(0.01f, "k7R_angularDamping", "angularDamping"),
-    floatRow(1.0f, "k7R_density", "density"),
-    intRow(255, "k7R_collisionMask", "collisionMask"),
-    intRow(4, "k7R_solverIterationCount", "solverIterationCount"),
+    compound,
+    collision,
+    ccd,
+    trigger,
+    restitution,
+    staticFriction,
+    dynamicFriction,
+    linearDamping,
+    angularDamping,
+    density,
+    collisionMask,
+    solverIterationCount,
     intRow(0, "k7R_splitType", "splitType"),
 };
 

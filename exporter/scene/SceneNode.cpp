@@ -1,8 +1,10 @@
 // SceneExporter::writeNode: which transforms are exported, which element each
 // becomes, and the nesting of their child transforms.
-#include "exporter/SceneExporter.h"
+#include "exporter/scene/SceneExporter.h"
 
-#include "exporter/AttributeHelpers.h"
+#include "exporter/xml/XmlAttribute.h"
+
+#include "exporter/common/AttributeHelpers.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MFn.h>
@@ -38,8 +40,7 @@ bool isManipulatorName(const char* name)
 
 } // namespace
 
-void SceneExporter::writeNode(IdMap& fileIdMap, MFnTransform& transform, IdMap& shapeIdMap,
-                              IdMap& materialIdMap, IdMap& dynamicIdMap, NodeMap& nodeMap,
+void SceneExporter::writeNode(ExportContext& context, MFnTransform& transform,
                               std::ostream& out, std::uint32_t depth)
 {
     ChildScan scan;
@@ -48,12 +49,11 @@ void SceneExporter::writeNode(IdMap& fileIdMap, MFnTransform& transform, IdMap& 
 
     writeIndent(out, depth);
     if (scan.kind == SceneElementKind::TransformGroup)
-        writeTransformGroup(transform, nodeMap, out);
+        writeTransformGroup(transform, context.nodeMap, out);
     else
-        writeKindElement(transform, scan, fileIdMap, shapeIdMap, materialIdMap, dynamicIdMap,
-                         nodeMap, out);
+        writeKindElement(transform, scan, context, out);
     writeElementMasks(transform, out);
-    writeNodeId(transform, nodeMap, out);
+    writeNodeId(transform, context.nodeMap, out);
 
     if (scan.transforms.empty()) {
         out << "/>\n";
@@ -63,34 +63,34 @@ void SceneExporter::writeNode(IdMap& fileIdMap, MFnTransform& transform, IdMap& 
     for (unsigned index : scan.transforms) {
         MObject child = transform.child(index);
         MFnTransform childTransform(child);
-        writeNode(fileIdMap, childTransform, shapeIdMap, materialIdMap, dynamicIdMap, nodeMap,
-                  out, depth + 1);
+        writeNode(context, childTransform, out, depth + 1);
     }
     writeIndent(out, depth);
-    switch (scan.kind) {
-    case SceneElementKind::TransformGroup:
-        out << "</TransformGroup>\n";
-        break;
+    out << "</" << elementTagName(scan.kind) << ">\n";
+}
+
+const char* SceneExporter::elementTagName(SceneElementKind kind)
+{
+    switch (kind) {
     case SceneElementKind::MeshShape:
     case SceneElementKind::CurveShape:
-        out << "</Shape>\n";
-        break;
+        return "Shape";
     case SceneElementKind::Light:
-        out << "</Light>\n";
-        break;
+        return "Light";
     case SceneElementKind::Camera:
-        out << "</Camera>\n";
-        break;
+        return "Camera";
     case SceneElementKind::Dynamic:
-        out << "</Dynamic>\n";
+        return "Dynamic";
+    case SceneElementKind::TransformGroup:
         break;
     }
+    return "TransformGroup";
 }
 
 // The first filter that applies leaves out the transform and everything below it.
 bool SceneExporter::isFilteredOut(MFnTransform& transform) const
 {
-    if (selection) {
+    if (options.selection) {
         MDagPath path;
         transform.getPath(path);
         if (!selectionList.hasItem(path))
@@ -100,7 +100,7 @@ bool SceneExporter::isFilteredOut(MFnTransform& transform) const
     if (isCompassName(name.asChar()) || isManipulatorName(name.asChar()))
         return true;
     const MObject object = transform.object();
-    if (!ik && (object.hasFn(MFn::kIkHandle) || object.hasFn(MFn::kIkEffector)))
+    if (!options.ik && (object.hasFn(MFn::kIkHandle) || object.hasFn(MFn::kIkEffector)))
         return true;
     return transform.isIntermediateObject() || transform.inUnderWorld()
         || transform.isDefaultNode();
@@ -132,22 +132,23 @@ bool SceneExporter::scanChild(MObject& child, unsigned index, const char* transf
     if (child.hasFn(MFn::kEmitter)) {
         choose(SceneElementKind::Dynamic);
     } else if (child.hasFn(MFn::kMesh)) {
-        if (!shapes)
+        if (!options.shapes)
             return false;
         MFnMesh mesh(child);
         if (!mesh.isIntermediateObject())
             choose(SceneElementKind::MeshShape);
     } else if (child.hasFn(MFn::kNurbsCurve)) {
-        if (!shapes || !nurbsCurves)
+        if (!options.shapes || !options.nurbsCurves)
             return false;
         choose(SceneElementKind::CurveShape);
     } else if (child.hasFn(MFn::kLight)) {
-        if (!lights)
+        if (!options.lights)
             return false;
         choose(SceneElementKind::Light);
     } else if (child.hasFn(MFn::kCamera)) {
         // The default cameras are recognised by their transform's name.
-        if (!cameras || (!defaultCameras && isDefaultCameraName(transformName)))
+        if (!options.cameras
+            || (!options.defaultCameras && isDefaultCameraName(transformName)))
             return false;
         choose(SceneElementKind::Camera);
     } else if (child.hasFn(MFn::kTransform)) {
@@ -158,34 +159,33 @@ bool SceneExporter::scanChild(MObject& child, unsigned index, const char* transf
 
 // Hands the element to the writer of its kind, attached to the chosen child.
 void SceneExporter::writeKindElement(MFnTransform& transform, const ChildScan& scan,
-                                     IdMap& fileIdMap, IdMap& shapeIdMap, IdMap& materialIdMap,
-                                     IdMap& dynamicIdMap, NodeMap& nodeMap, std::ostream& out)
+                                     ExportContext& context, std::ostream& out)
 {
     MObject child = transform.child(scan.kindChild);
     switch (scan.kind) {
     case SceneElementKind::MeshShape: {
         MFnMesh mesh(child);
-        writeMeshShape(transform, mesh, shapeIdMap, materialIdMap, nodeMap, out);
+        writeMeshShape(transform, mesh, context, out);
         break;
     }
     case SceneElementKind::CurveShape: {
         MFnNurbsCurve curve(child);
-        writeCurveShape(transform, curve, shapeIdMap, nodeMap, out);
+        writeCurveShape(transform, curve, context, out);
         break;
     }
     case SceneElementKind::Light: {
         MFnLight light(child);
-        writeLight(transform, fileIdMap, light, nodeMap, out);
+        writeLight(transform, light, context, out);
         break;
     }
     case SceneElementKind::Camera: {
         MFnCamera camera(child);
-        writeCamera(transform, camera, nodeMap, out);
+        writeCamera(transform, camera, context, out);
         break;
     }
     case SceneElementKind::Dynamic: {
         MFnTransform emitter(child);
-        writeDynamic(emitter, dynamicIdMap, nodeMap, out);
+        writeDynamic(emitter, context, out);
         break;
     }
     case SceneElementKind::TransformGroup:
@@ -196,12 +196,12 @@ void SceneExporter::writeKindElement(MFnTransform& transform, const ChildScan& s
 void SceneExporter::writeTransformGroup(MFnTransform& transform, NodeMap& nodeMap,
                                         std::ostream& out)
 {
-    out << "<TransformGroup";
+    out << '<' << elementTagName(SceneElementKind::TransformGroup);
     writeTransformAttributes(transform, nodeMap, out, true, true);
     bool joint = false;
     getBoolAttribute(transform, "k7R_joint", joint);
     if (joint) {
-        out << " joint=\"true\"";
+        writeXmlAttribute(out, "joint", true);
         writeExtraAttributes(transform, jointAttributes, jointAttributeCount, out);
         writeJointLimits(transform, out);
     } else {
@@ -244,7 +244,7 @@ void SceneExporter::writeLimitAttribute(MFnTransform::LimitType limit, MFnTransf
     double value = transform.limitValue(limit);
     if (toDegrees)
         value = radiansToDegrees(value);
-    out << ' ' << name << "=\"" << value << '"';
+    writeXmlAttribute(out, name, value);
 }
 
 // The masks and clip distance that every element kind takes from its transform.
@@ -252,12 +252,12 @@ void SceneExporter::writeElementMasks(MFnTransform& transform, std::ostream& out
 {
     int objectMask = 255;
     if (getIntAttribute(transform, "k7R_objectMask", objectMask) && objectMask != 255)
-        out << " objectMask=\"" << objectMask << '"';
+        writeXmlAttribute(out, "objectMask", objectMask);
     std::int32_t lightMask = 0xFFFF;
     if (getHexAttribute(transform, "k7R_lightMask", lightMask) && lightMask != 0xFFFF)
-        out << " lightMask=\"" << lightMask << '"';
+        writeXmlAttribute(out, "lightMask", lightMask);
     float clipDistance = 0.0f;
     if (getFloatAttribute(transform, "k7R_clipDistance", clipDistance)
         && !(clipDistance == 0.0f))
-        out << " clipDistance=\"" << clipDistance << '"';
+        writeXmlAttribute(out, "clipDistance", clipDistance);
 }

@@ -1,6 +1,8 @@
-#include "exporter/Document.h"
+#include "exporter/command/Document.h"
 
-#include "exporter/XmlText.h"
+#include "exporter/xml/XmlText.h"
+
+#include <cstddef>
 
 const char* const k7rSchemaLocation = "https://k7r.example.org/schema/k7r-1.6.xsd";
 
@@ -28,24 +30,19 @@ bool writeDocument(std::ostream& out, const std::string& sceneBaseName,
 {
     out << "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n\n";
     writeRootStartTag(out, sceneBaseName);
-    writeSection(out, sections.filesAndMaterials);
-    if (options.shapes) {
-        if (options.binaryFiles) {
+    for (std::size_t i = 0; i < sectionCount; ++i) {
+        const auto section = static_cast<Section>(i);
+        if (!isSectionWritten(section, options))
+            continue;
+        if (section == Section::Shapes && options.binaryFiles) {
             // Binary shapes: the Shapes reference and the external shapes
             // file are written here (with their own line feeds; nothing at
             // all without records). They come with the shapes-file writer;
             // until then no shape record exists and nothing is written.
-        } else {
-            writeSection(out, sections.shapes);
+            continue;
         }
+        writeSection(out, sections[section]);
     }
-    if (options.particleSystems)
-        writeSection(out, sections.dynamics);
-    writeSection(out, sections.scene);
-    if (options.animation)
-        writeSection(out, sections.animation);
-    if (options.userAttributes)
-        writeSection(out, sections.userAttributes);
     out << "</k7R>\n";
-    return true;
+    return static_cast<bool>(out);
 }

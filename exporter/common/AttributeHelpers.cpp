@@ -1,6 +1,6 @@
-#include "exporter/AttributeHelpers.h"
+#include "exporter/common/AttributeHelpers.h"
 
-#include "exporter/HexText.h"
+#include "exporter/common/HexText.h"
 
 #include <maya/MDGContext.h>
 #include <maya/MFnBase.h>

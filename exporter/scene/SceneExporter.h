@@ -2,9 +2,9 @@
 // element per exported transform, nested as the transforms are nested.
 #pragma once
 
-#include "exporter/ExtraAttributeTables.h"
-#include "exporter/IdMap.h"
-#include "exporter/NodeRecord.h"
+#include "exporter/common/ExportContext.h"
+#include "exporter/common/ExportOptions.h"
+#include "exporter/scene/ExtraAttributeTables.h"
 
 #include <maya/MFnTransform.h>
 #include <maya/MSelectionList.h>
@@ -23,19 +23,17 @@ class MObject;
 
 class SceneExporter {
 public:
-    // The flags of the export command, in the command's order.
-    SceneExporter(bool lights, bool cameras, bool defaultcameras, bool particlesystems,
-                  bool shapes, bool skinWeights, bool nurbscurves, bool ik, bool selection,
-                  bool verbose);
+    // Reads the flags that decide which nodes and kinds are exported.
+    explicit SceneExporter(const ExportOptions& options);
     ~SceneExporter();
 
     SceneExporter(const SceneExporter&) = delete;
     SceneExporter& operator=(const SceneExporter&) = delete;
 
-    // Writes the whole Scene section into `buffer`. Fails, writing nothing,
-    // only when the DAG cannot be walked.
-    MStatus writeScene(IdMap& fileIdMap, IdMap& shapeIdMap, IdMap& materialIdMap,
-                       IdMap& dynamicIdMap, NodeMap& nodeMap, std::ostream& buffer);
+    // Writes the whole Scene section into `buffer`, handing out node, shape,
+    // material, file and emitter identifiers in `context`. Fails, writing
+    // nothing, only when the DAG cannot be walked.
+    MStatus writeScene(ExportContext& context, std::ostream& buffer);
 
     // Writes the rows of `table` whose attribute exists on `node` and whose
     // value differs from the row's default, each as ` name="value"`.
@@ -48,20 +46,22 @@ public:
     void writeTransformAttributes(MFnTransform& node, NodeMap& nodeMap, std::ostream& out,
                                   bool writeVisibility, bool writeLevelOfDetail) const;
 
-private:
-    void writeNode(IdMap& fileIdMap, MFnTransform& transform, IdMap& shapeIdMap,
-                   IdMap& materialIdMap, IdMap& dynamicIdMap, NodeMap& nodeMap,
-                   std::ostream& out, std::uint32_t depth);
-    // The element a transform becomes, and what its children decide.
+    // The element a transform becomes.
     enum class SceneElementKind { TransformGroup, MeshShape, CurveShape, Light, Camera, Dynamic };
+    // The element's tag name, for its start and its end tag.
+    static const char* elementTagName(SceneElementKind kind);
+
+private:
+    void writeNode(ExportContext& context, MFnTransform& transform, std::ostream& out,
+                   std::uint32_t depth);
+    // What a transform's children decide.
     struct ChildScan;
     bool isFilteredOut(MFnTransform& transform) const;
     bool scanChildren(MFnTransform& transform, ChildScan& scan) const;
     bool scanChild(MObject& child, unsigned index, const char* transformName,
                    ChildScan& scan) const;
-    void writeKindElement(MFnTransform& transform, const ChildScan& scan, IdMap& fileIdMap,
-                          IdMap& shapeIdMap, IdMap& materialIdMap, IdMap& dynamicIdMap,
-                          NodeMap& nodeMap, std::ostream& out);
+    void writeKindElement(MFnTransform& transform, const ChildScan& scan,
+                          ExportContext& context, std::ostream& out);
     void writeTransformGroup(MFnTransform& transform, NodeMap& nodeMap, std::ostream& out);
     void writeJointLimits(MFnTransform& transform, std::ostream& out) const;
     void writeElementMasks(MFnTransform& transform, std::ostream& out) const;
@@ -75,27 +75,19 @@ private:
 
     // The element writers of the shape, light, camera and emitter kinds. Each
     // writes its opening text and attributes and leaves the start tag open.
-    void writeMeshShape(MFnTransform& transform, MFnMesh& mesh, IdMap& shapeIdMap,
-                        IdMap& materialIdMap, NodeMap& nodeMap, std::ostream& out);
-    void writeCurveShape(MFnTransform& transform, MFnNurbsCurve& curve, IdMap& shapeIdMap,
-                         NodeMap& nodeMap, std::ostream& out);
-    void writeLight(MFnTransform& transform, IdMap& fileIdMap, MFnLight& light,
-                    NodeMap& nodeMap, std::ostream& out);
-    void writeCamera(MFnTransform& transform, MFnCamera& camera, NodeMap& nodeMap,
+    void writeMeshShape(MFnTransform& transform, MFnMesh& mesh, ExportContext& context,
+                        std::ostream& out);
+    void writeCurveShape(MFnTransform& transform, MFnNurbsCurve& curve,
+                         ExportContext& context, std::ostream& out);
+    void writeLight(MFnTransform& transform, MFnLight& light, ExportContext& context,
+                    std::ostream& out);
+    void writeCamera(MFnTransform& transform, MFnCamera& camera, ExportContext& context,
                      std::ostream& out);
-    void writeDynamic(MFnTransform& emitter, IdMap& dynamicIdMap, NodeMap& nodeMap,
-                      std::ostream& out);
+    void writeDynamic(MFnTransform& emitter, ExportContext& context, std::ostream& out);
 
-    bool lights;
-    bool cameras;
-    bool defaultCameras;
-    bool particleSystems;  // held for the command; the Scene pass does not consult it
-    bool shapes;
-    bool skinWeights;
-    bool nurbsCurves;
-    bool ik;
-    bool selection;
-    bool verbose;  // held for the command; the Scene pass does not consult it
+    // lights, cameras, defaultCameras, shapes, skinWeights, nurbsCurves, ik
+    // and selection decide what is exported.
+    const ExportOptions& options;
     // With `selection`: the paths of the selected nodes and of all their ancestors.
     MSelectionList selectionList;
     // 1 / (one user length unit in the host's internal unit): lengths the

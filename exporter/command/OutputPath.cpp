@@ -1,4 +1,4 @@
-#include "exporter/OutputPath.h"
+#include "exporter/command/OutputPath.h"
 
 #include "files/PathHelpers.h"
 

@@ -1,0 +1,101 @@
+#include "exporter/command/SectionPasses.h"
+
+#include "exporter/scene/SceneExporter.h"
+
+#include <maya/MGlobal.h>
+#include <maya/MString.h>
+
+#include <string>
+
+namespace {
+
+// The path up to and including its last "/", or the whole path without one.
+std::string directoryOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(0, slash + 1);
+}
+
+// The Scene pass hands out the node, shape, material, file and emitter
+// identifiers the later passes continue; its status is not consulted: a
+// failed Scene pass leaves an empty Scene section.
+bool runScene(const ExportOptions& options, ExportContext& context, std::ostream& buffer)
+{
+    SceneExporter writer(options);
+    writer.writeScene(context, buffer);
+    return true;
+}
+
+// Particle systems with their emitter shapes and materials; the result is not
+// consulted. Not written yet: the section stays empty.
+bool runDynamics(const ExportOptions&, ExportContext&, std::ostream&)
+{
+    return true;
+}
+
+// The shapes the earlier passes referenced, inline or as records of the
+// external shapes file; a failure ends the export. Not written yet: the
+// section stays empty.
+bool runShapes(const ExportOptions&, ExportContext&, std::ostream&)
+{
+    return true;
+}
+
+// The scene file's path as the host reports it; empty for an unsaved scene
+// or when the query fails (which is no failure of the export).
+bool runSceneQuery(const ExportOptions& options, ExportContext& context, std::ostream&)
+{
+    MString result;
+    MGlobal::executeCommand("file -q -sceneName", result, options.verbose, false);
+    context.scenePath = result.asChar();
+    context.sceneDirectory = directoryOf(context.scenePath);
+    context.exportDirectory = directoryOf(context.outputPath);
+    return true;
+}
+
+// Texture files and materials; false ends the export. Not written yet: the
+// section stays empty.
+bool runFilesAndMaterials(const ExportOptions&, ExportContext&, std::ostream&)
+{
+    return true;
+}
+
+// Keyframe animation; false ends the export. Not written yet: the section
+// stays empty.
+bool runAnimation(const ExportOptions&, ExportContext&, std::ostream&)
+{
+    return true;
+}
+
+// User attributes of the exported transforms; the result is not consulted.
+// Not written yet: the section stays empty.
+bool runUserAttributes(const ExportOptions&, ExportContext&, std::ostream&)
+{
+    return true;
+}
+
+} // namespace
+
+const std::array<SectionPass, 7> sectionPasses = {{
+    {true, Section::Scene, nullptr, runScene},
+    {true, Section::Dynamics, &ExportOptions::particleSystems, runDynamics},
+    {true, Section::Shapes, &ExportOptions::shapes, runShapes},
+    {false, Section::Scene, nullptr, runSceneQuery},
+    {true, Section::FilesAndMaterials, nullptr, runFilesAndMaterials},
+    {true, Section::Animation, &ExportOptions::animation, runAnimation},
+    {true, Section::UserAttributes, &ExportOptions::userAttributes, runUserAttributes},
+}};
+
+bool isPassEnabled(const SectionPass& pass, const ExportOptions& options)
+{
+    return pass.flag == nullptr || options.*pass.flag;
+}
+
+bool isSectionWritten(Section section, const ExportOptions& options)
+{
+    for (const SectionPass& pass : sectionPasses) {
+        if (pass.hasSection && pass.section == section)
+            return isPassEnabled(pass, options);
+    }
+    return false;
+}

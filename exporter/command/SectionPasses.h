@@ -1,0 +1,62 @@
+// The passes of one export and the sections they render, in one table: the
+// command runs it in pass order, the document writer reads it in document
+// order, so each section's flag is decided in one place.
+#pragma once
+
+#include "exporter/common/ExportContext.h"
+#include "exporter/common/ExportOptions.h"
+
+#include <array>
+#include <cstddef>
+#include <ostream>
+#include <sstream>
+
+// The document's sections, in the order the document lists them.
+enum class Section : std::size_t {
+    FilesAndMaterials,
+    Shapes,
+    Dynamics,
+    Scene,
+    Animation,
+    UserAttributes,
+};
+constexpr std::size_t sectionCount = 6;
+
+// The in-memory text of every section of one export.
+class SectionBuffers {
+public:
+    std::ostringstream& operator[](Section section)
+    {
+        return texts[static_cast<std::size_t>(section)];
+    }
+    const std::ostringstream& operator[](Section section) const
+    {
+        return texts[static_cast<std::size_t>(section)];
+    }
+
+private:
+    std::array<std::ostringstream, sectionCount> texts;
+};
+
+struct SectionPass {
+    // The section the pass renders; a pass without one (hasSection false)
+    // only prepares what later passes need.
+    bool hasSection;
+    Section section;
+    // The flag that asks for the pass and its section; nullptr: every export.
+    bool ExportOptions::*flag;
+    // Runs the section's writer into `buffer`. False ends the export before
+    // the document is opened.
+    bool (*run)(const ExportOptions& options, ExportContext& context, std::ostream& buffer);
+};
+
+// The passes in the order they run: Scene, Dynamics, Shapes, the scene-file
+// query, Files and Materials, Animation, UserAttributes. Later passes build on
+// the identifiers earlier ones handed out.
+extern const std::array<SectionPass, 7> sectionPasses;
+
+// True when the export asks for the pass (its flag is given, or it has none).
+bool isPassEnabled(const SectionPass& pass, const ExportOptions& options);
+
+// True when the document holds `section` for these options.
+bool isSectionWritten(Section section, const ExportOptions& options);

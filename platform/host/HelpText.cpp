@@ -1,7 +1,7 @@
 #include "HelpText.h"
 
 const char* const kHostHelpText =
-    R"(Usage: k7rhost [--scene FILE] [--plugin MODULE] COMMAND...
+    R"(Usage: k7rhost [--scene FILE] [--plugin MODULE] [--check-faults] COMMAND...
 
 k7rhost is the stand-in host program: it loads a plug-in module the way the
 host application does and runs command lines in a scene.
@@ -12,6 +12,8 @@ host application does and runs command lines in a scene.
   --plugin MODULE  The plug-in module to load. Default: ../lib/K7RExporter.so
                    relative to the directory of the k7rhost program. A name
                    without "/" means the file in the working directory.
+  --check-faults   After the commands, name every fault switch of the scene
+                   file that never made its call fail, and exit with 3.
   --help, -h       Show this text and exit.
   --               Every argument after it is a command line.
 
@@ -43,4 +45,5 @@ Exit status:
   2  usage error, a scene file that cannot be read (the message names the
      file, the JSON path and the fault), or a module that cannot be loaded;
      nothing is run
+  3  with --check-faults: a fault switch never fired (the commands ran)
 )";

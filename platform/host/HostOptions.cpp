@@ -40,6 +40,8 @@ bool parseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--check-faults") {
+            options.checkFaults = true;
         } else if (isOption(argument, "--scene")) {
             if (!takeValue(arguments, i, "--scene", options.scenePath, error)) {
                 return false;

@@ -10,6 +10,9 @@ struct HostOptions {
     std::string scenePath;
     // The plug-in module; empty for the default next to the program.
     std::string pluginPath;
+    // Fail the run when a fault switch of the scene file never made its call
+    // fail (a misspelt switch would otherwise pass silently).
+    bool checkFaults = false;
     // One entry per command line, in order.
     std::vector<std::string> commandLines;
 };

@@ -20,6 +20,7 @@ namespace {
 
 const int kExitFailed = 1;
 const int kExitUsage = 2;
+const int kExitFaultNeverFired = 3;
 
 int usageError(const std::string& error) {
     std::cerr << "k7rhost: " << error << "\nTry 'k7rhost --help' for more information.\n";
@@ -89,6 +90,15 @@ bool loadScene(const std::string& path, std::string& error) {
     return k7r_standin::loadSceneFile(path, error);
 }
 
+// Names each fault switch that never made its call fail. True when there is none.
+bool reportUnfiredFaults() {
+    const std::vector<std::string> unfired = k7r_standin::unfiredFaults();
+    for (const std::string& call : unfired) {
+        std::cerr << "k7rhost: fault switch never fired: " << call << '\n';
+    }
+    return unfired.empty();
+}
+
 // Initialises the plug-in, runs the commands and uninitialises it. True
 // when every step succeeded.
 bool runWithPlugin(PluginModule& module, const std::string& path,
@@ -140,5 +150,8 @@ int main(int argc, char** argv) {
     const bool succeeded = runWithPlugin(module, pluginPath, commands);
     module.unload();
     k7r_standin::setMessageListener(nullptr);
+    if (options.checkFaults && !reportUnfiredFaults()) {
+        return kExitFaultNeverFired;
+    }
     return succeeded ? 0 : kExitFailed;
 }

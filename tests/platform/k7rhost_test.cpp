@@ -34,7 +34,7 @@ void copyFile(const std::string& from, const std::string& to) {
 TEST(K7rHost, HelpDocumentsUsageAndExitStatus) {
     const HostResult result = runHost({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* text : {"Usage: k7rhost [--scene FILE] [--plugin MODULE] COMMAND...",
+    for (const char* text : {"Usage: k7rhost [--scene FILE] [--plugin MODULE] [--check-faults] COMMAND...",
                              "../lib/K7RExporter.so", "initializePlugin", "uninitializePlugin",
                              "dlclose", "Warning: ", "Error: ", "Exit status", "double quotes"}) {
         EXPECT_NE(result.out.find(text), std::string::npos) << text;
@@ -167,6 +167,29 @@ TEST(K7rHost, ArgumentsAfterDoubleDashAreCommands) {
     const HostResult result = runWithTestModule({"--", "--help"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "Error: Unknown command: --help\n");
+}
+
+// A fault switch that no call consults is named and fails the run with 3
+// (the commands still ran); one that fired passes. HostRunner adds
+// --check-faults to every run.
+TEST(K7rHost, CheckFaultsNamesSwitchesThatNeverFired) {
+    k7r_test::TempDir dir;
+    const std::string scene = dir.file("faults.json");
+    k7r_test::writeFileText(scene, R"({"format": 1, "faults": ["MItDag", "MItDag@kMesh"]})");
+    const HostResult unfired = runWithTestModule({"--scene", scene, "k7rEcho a"});
+    EXPECT_EQ(unfired.exitCode, 3) << unfired.err;
+    EXPECT_EQ(k7r_test::splitLines(unfired.out), (Lines{"args: 1", "[a]"}));
+    EXPECT_EQ(unfired.err, "k7rhost: fault switch never fired: MItDag\n"
+                           "k7rhost: fault switch never fired: MItDag@kMesh\n");
+
+    k7r_test::writeFileText(scene, R"({"format": 1, "faults": ["MItDag"]})");
+    const HostResult fired = runHost({"--scene", scene, "K7RExporter -f out.xml"}, dir.path());
+    EXPECT_EQ(fired.exitCode, 0) << fired.err;
+
+    k7r_test::HostRun plain;
+    plain.arguments = {"--plugin", kTestModule, "--scene", scene, "k7rEcho a"};
+    plain.checkFaults = false;
+    EXPECT_EQ(runHost(plain).exitCode, 0);
 }
 
 } // namespace

@@ -107,6 +107,8 @@ HostResult runHost(const HostRun& run)
     const std::string program = run.program.empty() ? std::string(K7R_HOST_PATH) : run.program;
     std::vector<std::string> words;
     words.push_back(program);
+    if (run.program.empty() && run.checkFaults)
+        words.push_back("--check-faults");
     words.insert(words.end(), run.arguments.begin(), run.arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)

@@ -16,6 +16,10 @@ struct HostRun {
     long long fileSizeLimit = -1;
     // The program; the k7rhost of this build by default.
     std::string program;
+    // Run k7rhost with --check-faults, so that a fault switch of the scene
+    // that never fires fails the run (exit code 3) instead of passing as a
+    // plain export.
+    bool checkFaults = true;
 };
 
 struct HostResult {

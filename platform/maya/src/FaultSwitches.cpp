@@ -11,9 +11,16 @@ std::set<std::string>& theFaults() {
     return faults;
 }
 
+// The switches that made a call fail since they were set.
+std::set<std::string>& firedFaults() {
+    static std::set<std::string> fired;
+    return fired;
+}
+
 } // namespace
 
 void setFault(const std::string& call, bool fails) {
+    firedFaults().erase(call);
     if (fails) {
         theFaults().insert(call);
     } else {
@@ -23,6 +30,19 @@ void setFault(const std::string& call, bool fails) {
 
 bool hasFault(const std::string& call) { return theFaults().count(call) != 0; }
 
-void clearFaults() { theFaults().clear(); }
+void clearFaults() {
+    theFaults().clear();
+    firedFaults().clear();
+}
+
+void markFaultFired(const std::string& call) { firedFaults().insert(call); }
+
+std::vector<std::string> unfiredFaults() {
+    std::vector<std::string> unfired;
+    for (const std::string& call : theFaults()) {
+        if (firedFaults().count(call) == 0) unfired.push_back(call);
+    }
+    return unfired;
+}
 
 } // namespace k7r_standin

@@ -5,8 +5,15 @@
 namespace k7r_standin {
 
 bool callFails(const std::string& call, const std::string& qualifier) {
-    if (hasFault(call)) return true;
-    return !qualifier.empty() && hasFault(call + "@" + qualifier);
+    if (hasFault(call)) {
+        markFaultFired(call);
+        return true;
+    }
+    if (qualifier.empty()) return false;
+    const std::string qualified = call + "@" + qualifier;
+    if (!hasFault(qualified)) return false;
+    markFaultFired(qualified);
+    return true;
 }
 
 bool isKnownFaultCall(const std::string& call) {

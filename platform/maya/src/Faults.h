@@ -9,6 +9,9 @@ namespace k7r_standin {
 // this use only ("MItDag@kParticle").
 bool callFails(const std::string& call, const std::string& qualifier = std::string());
 
+// Records that a switch made its call fail (see unfiredFaults).
+void markFaultFired(const std::string& call);
+
 // True for the call names a fault switch may name (see SCENE_FORMAT.md).
 bool isKnownFaultCall(const std::string& call);
 

@@ -2,6 +2,8 @@
 
 #include "CommandTable.h"
 
+#include "Faults.h"
+
 #include <k7r_standin/StandIn.h>
 
 MFnPlugin::MFnPlugin(const MObject& plugin, const char* vendor, const char* version,
@@ -19,7 +21,7 @@ MStatus MFnPlugin::registerCommand(const MString& name, MCreatorFunction creator
                                    MCreateSyntaxFunction syntaxCreator) {
     // No syntax object is modelled: commands read their raw argument list.
     (void)syntaxCreator;
-    if (k7r_standin::hasFault("MFnPlugin::registerCommand")) {
+    if (k7r_standin::callFails("MFnPlugin::registerCommand")) {
         return MStatus(MS::kFailure, "command registration failed (fault switch)");
     }
     if (name.length() == 0 || creator == nullptr) {
@@ -32,7 +34,7 @@ MStatus MFnPlugin::registerCommand(const MString& name, MCreatorFunction creator
 }
 
 MStatus MFnPlugin::deregisterCommand(const MString& name) {
-    if (k7r_standin::hasFault("MFnPlugin::deregisterCommand")) {
+    if (k7r_standin::callFails("MFnPlugin::deregisterCommand")) {
         return MStatus(MS::kFailure, "command deregistration failed (fault switch)");
     }
     if (!k7r_standin::removeCommand(name.asChar())) {

@@ -5,6 +5,8 @@
 #include "MessageLog.h"
 #include "SceneInfo.h"
 
+#include "Faults.h"
+
 #include <k7r_standin/StandIn.h>
 
 #include <string>
@@ -53,8 +55,7 @@ MStatus MGlobal::executeCommand(const MString& command, MString& result, bool di
     (void)displayEnabled;
     (void)undoEnabled;
     // A fault switch fails every command, or with "@<command>" just that one.
-    if (k7r_standin::hasFault("MGlobal::executeCommand") ||
-        k7r_standin::hasFault(std::string("MGlobal::executeCommand@") + command.asChar())) {
+    if (k7r_standin::callFails("MGlobal::executeCommand", command.asChar())) {
         return MStatus(MS::kFailure, "command failed (fault switch)");
     }
     std::string answer;

@@ -78,4 +78,8 @@ void setFault(const std::string& call, bool fails = true);
 bool hasFault(const std::string& call);
 void clearFaults();
 
+// The switches that are set but have not made any call fail since they were
+// set, in name order: a misspelt name or qualifier shows up here.
+std::vector<std::string> unfiredFaults();
+
 } // namespace k7r_standin

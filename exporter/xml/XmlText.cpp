@@ -2,6 +2,14 @@
 
 namespace {
 
+// XML 1.0 cannot hold the control bytes other than tab, line feed and
+// carriage return, not even as character references: they become "?".
+bool isForbiddenControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+}
+
 const char* replacementFor(char c)
 {
     switch (c) {
@@ -9,7 +17,7 @@ const char* replacementFor(char c)
     case '<': return "&lt;";
     case '>': return "&gt;";
     case '"': return "&quot;";
-    default: return nullptr;
+    default: return isForbiddenControl(c) ? "?" : nullptr;
     }
 }
 

@@ -137,6 +137,8 @@ TEST_F(ExportFrameTest, RootElementIsNamedAfterTheSceneFile)
         // Markup characters in the name are escaped.
         {R"({"format": 1, "sceneName": "C:/scenes/a&b<\"c\">.mb"})",
          "a&amp;b&lt;&quot;c&quot;&gt;"},
+        // Control bytes XML cannot hold become "?"; a tab stays.
+        {R"({"format": 1, "sceneName": "C:/scenes/a\u0001b\u001fc\td.mb"})", "a?b?c\td"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);

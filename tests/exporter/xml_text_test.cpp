@@ -38,7 +38,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"EntityText", "&amp;", "&amp;amp;"},
                       EscapeCase{"ApostropheAndBackslashes", "it's C:\\dir\\f.png",
                                  "it's C:\\dir\\f.png"},
-                      EscapeCase{"Latin1Bytes", "\xe9t\xe9", "\xe9t\xe9"}),
+                      EscapeCase{"Latin1Bytes", "\xe9t\xe9", "\xe9t\xe9"},
+                      EscapeCase{"ControlBytes", "a\x01" "b\x08\x0b\x0c\x0e\x1f" "c",
+                                 "a?b?????c"},
+                      EscapeCase{"TabLineFeedReturnStay", "a\tb\nc\rd", "a\tb\nc\rd"}),
     [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A NUL inside a text is replaced like the other control bytes, and the text
+// after it is kept.
+TEST(XmlTextNul, NulByteBecomesQuestionMark)
+{
+    const std::string text("a\0b", 3);
+    EXPECT_EQ(escapeXmlAttribute(text), "a?b");
+}
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 namespace {
 
@@ -106,10 +107,15 @@ void CubicSpline::rebuild()
 {
     const uint32_t n = count;
     fillPadPoints();
+    // The new tables are allocated before the old ones are given up, so a
+    // failed allocation leaves the spline as it was (and freed once).
+    std::unique_ptr<float[]> lengths(new float[static_cast<size_t>(n) + 1]());
+    std::unique_ptr<float[]> samples(
+        new float[samplesPerSegment * (static_cast<size_t>(n) + 1)]());
     delete[] cumulativeLengths;
     delete[] arcSamples;
-    cumulativeLengths = new float[static_cast<size_t>(n) + 1]();
-    arcSamples = new float[samplesPerSegment * (static_cast<size_t>(n) + 1)]();
+    cumulativeLengths = lengths.release();
+    arcSamples = samples.release();
     cumulativeLengths[0] = 0.0f;
     if (n == 0) {
         // No control points: no segment, length 0.

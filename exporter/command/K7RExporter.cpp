@@ -12,6 +12,8 @@
 #include <maya/MGlobal.h>
 #include <maya/MString.h>
 
+#include <exception>
+#include <new>
 #include <string>
 
 namespace {
@@ -32,6 +34,24 @@ void* K7RExporter::creator()
 }
 
 MStatus K7RExporter::doIt(const MArgList& args)
+{
+    // An exception that left the command would enter the host's process and
+    // end it, with the user's unsaved scene. Everything the export holds is
+    // owned by objects on this stack, so unwinding frees it (and undoes the
+    // export's own changes to the scene); a partial document is removed by
+    // the document writer before the exception reaches this point.
+    try {
+        return runExport(args);
+    } catch (const std::bad_alloc&) {
+        MGlobal::displayError("k7rExport: Not enough memory: the export was abandoned.");
+    } catch (const std::exception& error) {
+        MGlobal::displayError(
+            MString((std::string("k7rExport: The export was abandoned: ") + error.what()).c_str()));
+    }
+    return MS::kFailure;
+}
+
+MStatus K7RExporter::runExport(const MArgList& args)
 {
     const ExportOptions options = readExportOptions(args);
     std::string argument;
@@ -56,13 +76,30 @@ MStatus K7RExporter::doIt(const MArgList& args)
         if (!pass.run(options, context, sections[pass.section]))
             return MS::kFailure;
     }
+    // A section stream fails only when its text could not grow: the section
+    // is incomplete, and no document may be written from it.
+    if (!sections.allRendered()) {
+        MGlobal::displayError(
+            MString(("Cannot export " + context.outputPath + ": not enough memory").c_str()));
+        return MS::kFailure;
+    }
 
     const std::string name = documentName(context.scenePath);
-    const bool written = writeDocumentFile(context.outputPath, [&](std::ostream& out) {
-        return writeDocument(out, name, options, sections);
-    });
-    if (!written)
+    std::string failure;
+    const bool written = writeDocumentFile(
+        context.outputPath,
+        [&](std::ostream& out) { return writeDocument(out, name, options, sections); },
+        failure);
+    if (!written) {
+        if (!failure.empty())
+            MGlobal::displayError(MString(failure.c_str()));
         return MS::kFailure;
-    MGlobal::displayInfo("done.");
+    }
+    // The document is complete: a message that cannot be shown for want of
+    // memory does not turn the export into a failure.
+    try {
+        MGlobal::displayInfo("done.");
+    } catch (const std::bad_alloc&) {
+    }
     return MS::kSuccess;
 }

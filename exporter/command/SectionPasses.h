@@ -34,6 +34,17 @@ public:
         return texts[static_cast<std::size_t>(section)];
     }
 
+    // False when a section's stream failed (its text could not grow), so
+    // that section is incomplete.
+    bool allRendered() const
+    {
+        for (const std::ostringstream& text : texts) {
+            if (text.fail())
+                return false;
+        }
+        return true;
+    }
+
 private:
     std::array<std::ostringstream, sectionCount> texts;
 };

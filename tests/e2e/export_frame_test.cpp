@@ -232,7 +232,7 @@ TEST_F(ExportFrameTest, FullDiskFailsWithoutDone)
     const HostResult result = run({"K7RExporter -f Z:/dev/full"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "Export scene to: Z:/dev/full\n");
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, "Error: Cannot write Z:/dev/full: No space left on device\n");
     struct stat after {};
     ASSERT_EQ(stat("/dev/full", &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
@@ -253,6 +253,8 @@ TEST_F(ExportFrameTest, WriteErrorRemovesTheIncompleteDocument)
     EXPECT_EQ(k7r_test::splitLines(result.out).back(),
               "Export scene to: " + windowsPath("out/x.xml"));
     EXPECT_EQ(result.out.find("done."), std::string::npos);
+    EXPECT_EQ(result.err,
+              "Error: Cannot write " + windowsPath("out/x.xml") + ": File too large\n");
     EXPECT_EQ(everything(dir_), std::vector<std::string>{"out"});
 }
 

@@ -14,6 +14,9 @@ namespace {
 
 using k7r_test::TempDir;
 
+// What writeDocumentFile reports (it clears it on every call).
+std::string failure;
+
 bool writeText(std::ostream& out, const std::string& text)
 {
     out << text;
@@ -26,7 +29,7 @@ TEST(DocumentFileTest, WritesTheDocumentAndReplacesAnOldOne)
     const std::string path = dir.windowsPath() + "/doc.xml";
     k7r_test::writeFileText(dir.file("doc.xml"), "an older and longer document");
     ASSERT_TRUE(
-        writeDocumentFile(path, [](std::ostream& out) { return writeText(out, "<a/>\n"); }));
+        writeDocumentFile(path, [](std::ostream& out) { return writeText(out, "<a/>\n"); }, failure));
     EXPECT_EQ(k7r_test::readFileText(dir.file("doc.xml")), "<a/>\n");
 }
 
@@ -36,7 +39,7 @@ TEST(DocumentFileTest, WindowsPathWithBackslashesIsOpened)
     TempDir dir;
     std::string path = dir.windowsPath() + "\\doc.xml";
     ASSERT_TRUE(
-        writeDocumentFile(path, [](std::ostream& out) { return writeText(out, "a\r\nb\n"); }));
+        writeDocumentFile(path, [](std::ostream& out) { return writeText(out, "a\r\nb\n"); }, failure));
     EXPECT_EQ(k7r_test::readFileText(dir.file("doc.xml")), "a\r\nb\n");
 }
 
@@ -47,7 +50,8 @@ TEST(DocumentFileTest, UnopenableDocumentCreatesNothing)
     EXPECT_FALSE(writeDocumentFile(dir.windowsPath() + "/missing/doc.xml", [&](std::ostream&) {
         called = true;
         return true;
-    }));
+    }, failure));
+    EXPECT_EQ(failure, "");
     EXPECT_FALSE(called);
     EXPECT_TRUE(k7r_test::listDirectory(dir.path()).empty());
 }
@@ -61,7 +65,9 @@ TEST(DocumentFileTest, FailedWriterLeavesNoDocument)
     EXPECT_FALSE(writeDocumentFile(dir.windowsPath() + "/doc.xml", [](std::ostream& out) {
         out << "<k7R>";
         return false;
-    }));
+    }, failure));
+    // The writer reports its own failures.
+    EXPECT_EQ(failure, "");
     EXPECT_TRUE(k7r_test::listDirectory(dir.path()).empty());
 }
 
@@ -73,7 +79,8 @@ TEST(DocumentFileTest, WriterExceptionLeavesNoDocument)
                                    [](std::ostream& out) -> bool {
                                        out << "<k7R>";
                                        throw std::bad_alloc();
-                                   }),
+                                   },
+                                   failure),
                  std::bad_alloc);
     EXPECT_TRUE(k7r_test::listDirectory(dir.path()).empty());
 }
@@ -87,16 +94,17 @@ TEST(DocumentFileTest, FullDeviceFailsAndIsNotRemoved)
         GTEST_SKIP() << "no /dev/full on this system";
     EXPECT_FALSE(writeDocumentFile("Z:/dev/full", [](std::ostream& out) {
         return writeText(out, std::string(100, 'x'));
-    }));
+    }, failure));
+    EXPECT_EQ(failure, "Cannot write Z:/dev/full: No space left on device");
     struct stat after {};
     ASSERT_EQ(stat("/dev/full", &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
     EXPECT_EQ(after.st_rdev, before.st_rdev);
 }
 
-// Only a regular file is removed: a link (such as /dev/stdout) stays, and so
-// does the file it names.
-TEST(DocumentFileTest, FailedDocumentBehindALinkKeepsTheLinkTarget)
+// Behind a link the export truncated and wrote the file the link names: that
+// file is removed, so no partial document is left; the link itself stays.
+TEST(DocumentFileTest, FailedDocumentBehindALinkRemovesTheFileItWrote)
 {
     TempDir dir;
     k7r_test::writeFileText(dir.file("target.xml"), "old");
@@ -104,9 +112,29 @@ TEST(DocumentFileTest, FailedDocumentBehindALinkKeepsTheLinkTarget)
     EXPECT_FALSE(writeDocumentFile(dir.windowsPath() + "/link.xml", [](std::ostream& out) {
         out << "<k7R>";
         return false;
-    }));
-    EXPECT_TRUE(k7r_test::fileExists(dir.file("target.xml")));
-    EXPECT_TRUE(k7r_test::fileExists(dir.file("link.xml")));
+    }, failure));
+    EXPECT_FALSE(k7r_test::fileExists(dir.file("target.xml")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.xml")));
+}
+
+// A link to a device (a document sent to a full device through a link) never
+// removes the device.
+TEST(DocumentFileTest, LinkToAFullDeviceKeepsTheDevice)
+{
+    struct stat before {};
+    if (stat("/dev/full", &before) != 0 || !S_ISCHR(before.st_mode))
+        GTEST_SKIP() << "no /dev/full on this system";
+    TempDir dir;
+    std::filesystem::create_symlink("/dev/full", dir.file("link.xml"));
+    EXPECT_FALSE(writeDocumentFile(dir.windowsPath() + "/link.xml", [](std::ostream& out) {
+        return writeText(out, std::string(100, 'x'));
+    }, failure));
+    EXPECT_EQ(failure.rfind("Cannot write " + dir.windowsPath() + "/link.xml: ", 0), 0u)
+        << failure;
+    struct stat after {};
+    ASSERT_EQ(stat("/dev/full", &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.xml")));
 }
 
 } // namespace

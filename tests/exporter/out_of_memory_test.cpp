@@ -37,6 +37,8 @@ std::string sceneText(int transforms)
 
 struct Outcome {
     MStatus status;
+    // False when the armed countdown had not run out when the command returned.
+    bool faultFired = false;
     std::vector<k7r_standin::Message> messages;
 };
 
@@ -50,6 +52,7 @@ Outcome exportWith(const std::string& path, const std::function<void()>& armFaul
         armFault();
         K7RExporter command;
         outcome.status = command.doIt(args);
+        outcome.faultFired = k7r_test::allocationsBeforeFailure == -1;
     }
     outcome.messages = k7r_standin::messages();
     return outcome;
@@ -68,7 +71,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        ASSERT_TRUE(k7r_standin::loadSceneText(sceneText(6), "memory.json", error)) << error;
+        ASSERT_TRUE(k7r_standin::loadSceneText(sceneText(3), "memory.json", error)) << error;
     }
     void TearDown() override { k7r_standin::newScene(); }
     k7r_test::TempDir dir;
@@ -104,11 +107,11 @@ TEST_F(OutOfMemory, EveryFailingAllocationEndsCleanly)
         if (outcome.status == MS::kSuccess) {
             EXPECT_TRUE(k7r_test::isWellFormedXmlFile(dir.file("x.xml"))) << n;
             EXPECT_EQ(errorCount(outcome), 0u) << n;
-            if (k7r_test::allocationsBeforeFailure == -1)
+            if (outcome.faultFired)
                 ++failures;  // the fault hit the closing message: no failure
             // Once an export gets through without reaching the fault, every
             // allocation it makes has been tried.
-            if (k7r_test::allocationsBeforeFailure != -1 || n > 20000)
+            if (!outcome.faultFired)
                 break;
         } else {
             ++failures;
@@ -122,7 +125,7 @@ TEST_F(OutOfMemory, EveryFailingAllocationEndsCleanly)
         }
         std::remove(dir.file("x.xml").c_str());
     }
-    EXPECT_GT(failures, 0);
+    EXPECT_GT(failures, 100);
 }
 
 } // namespace

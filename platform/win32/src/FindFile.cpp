@@ -1,6 +1,7 @@
 // FindFirstFileW and FindClose: the first entry that a path or a pattern
 // ("*" and "?" in its last component) names, with its name as stored.
 #include "CaseFold.h"
+#include "DirectoryListing.h"
 #include "FileTimes.h"
 #include "HandleTable.h"
 #include "LastError.h"
@@ -9,7 +10,6 @@
 #include "Utf8.h"
 #include "Wildcard.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -43,15 +43,14 @@ std::string joinHost(const std::string& dir, const std::string& name)
 std::vector<std::string> listDirectory(const std::string& dir, bool isDriveRoot)
 {
     std::vector<std::string> names;
-    DIR* listing = opendir(dir.empty() ? "." : dir.c_str());
-    if (listing == nullptr)
+    DirectoryListing listing(dir);
+    if (!listing.isOpen())
         return names;
-    while (const dirent* entry = readdir(listing)) {
+    while (const dirent* entry = listing.next()) {
         const std::string name = entry->d_name;
         if (!(isDriveRoot && (name == "." || name == "..")))
             names.push_back(name);
     }
-    closedir(listing);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const std::u32string fa = foldName(a), fb = foldName(b);
         return fa != fb ? fa < fb : a < b;

@@ -1,11 +1,11 @@
 #include "PathResolver.h"
 
 #include "CaseFold.h"
+#include "DirectoryListing.h"
 #include "DriveMap.h"
 
 #include <k7r_standin/Win32StandIn.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,12 +43,12 @@ bool isDirectory(const std::string& path)
 // smallest when several do, so the choice does not depend on listing order.
 bool findStoredName(const std::string& dir, const std::string& name, std::string& stored)
 {
-    DIR* listing = opendir(dir.empty() ? "." : dir.c_str());
-    if (listing == nullptr)
+    DirectoryListing listing(dir);
+    if (!listing.isOpen())
         return false;
     const std::u32string wanted = foldName(name);
     bool found = false;
-    while (const dirent* entry = readdir(listing)) {
+    while (const dirent* entry = listing.next()) {
         const std::string candidate = entry->d_name;
         if (foldName(candidate) != wanted)
             continue;
@@ -56,7 +56,6 @@ bool findStoredName(const std::string& dir, const std::string& name, std::string
             stored = candidate;
         found = true;
     }
-    closedir(listing);
     return found;
 }
 

@@ -166,6 +166,7 @@ std::vector<AttrPtr> lambertAttributes() {
             real("refractiveIndex", "rfi", N::kFloat, 1.0),
             boolean("refractions", "rfa", false),
             real("lightAbsorbance", "la", N::kFloat, 0.0),
+            real("diffuse", "dc", N::kFloat, 0.8),
             colour("outColor", "oc", 0.0),
             colour("outTransparency", "ot", 0.0)};
 }

@@ -1,5 +1,7 @@
 #include "Faults.h"
 
+#include "Scene.h"
+
 #include <k7r_standin/StandIn.h>
 
 namespace k7r_standin {
@@ -7,6 +9,10 @@ namespace k7r_standin {
 bool callFails(const std::string& call, const std::string& qualifier) {
     if (hasFault(call)) return true;
     return !qualifier.empty() && hasFault(call + "@" + qualifier);
+}
+
+bool callFailsOn(const char* call, const Node& node) {
+    return callMayFail(call) && callFails(call, currentScene().displayName(node));
 }
 
 bool isKnownFaultCall(const std::string& call) {
@@ -23,11 +29,17 @@ bool isKnownFaultCall(const std::string& call) {
         "MPlug::setValue",
         "MFnNurbsCurve::setObject",
         "MFnNurbsCurve::getCVs",
+        "MFnMesh::getPoints",
         "MFnMesh::getNormals",
         "MFnMesh::getUVSetNames",
         "MFnMesh::getColors",
+        "MItMeshPolygon",
         "MItMeshPolygon::numTriangles",
         "MItMeshPolygon::getTriangle",
+        "MItMeshPolygon::getUV",
+        "MItMeshPolygon::getColorIndex",
+        "MItGeometry",
+        "MFnGeometryFilter::indexForOutputShape",
         "MFnSkinCluster::getWeights",
         "MFnCharacter::setObject",
     };

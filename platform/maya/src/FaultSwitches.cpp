@@ -1,13 +1,18 @@
 // The fault switches: names of host calls that fail from now on.
 #include <k7r_standin/StandIn.h>
 
+#include "Faults.h"
+
 #include <set>
+#include <string_view>
 
 namespace k7r_standin {
 namespace {
 
-std::set<std::string>& theFaults() {
-    static std::set<std::string> faults;
+// Ordered, so that the qualified switches of one call ("call@...") stand
+// together.
+std::set<std::string, std::less<>>& theFaults() {
+    static std::set<std::string, std::less<>> faults;
     return faults;
 }
 
@@ -43,6 +48,14 @@ std::vector<std::string> unfiredFaults() {
         if (firedFaults().count(call) == 0) unfired.push_back(call);
     }
     return unfired;
+}
+
+bool callMayFail(const char* call) {
+    if (theFaults().empty()) return false;
+    if (theFaults().count(std::string_view(call)) != 0) return true;
+    const std::string qualified = std::string(call) + "@";
+    auto next = theFaults().lower_bound(qualified);
+    return next != theFaults().end() && next->compare(0, qualified.size(), qualified) == 0;
 }
 
 } // namespace k7r_standin

@@ -1,5 +1,7 @@
 #include "Faults.h"
 
+#include "Scene.h"
+
 #include <k7r_standin/StandIn.h>
 
 namespace k7r_standin {
@@ -14,6 +16,10 @@ bool callFails(const std::string& call, const std::string& qualifier) {
     if (!hasFault(qualified)) return false;
     markFaultFired(qualified);
     return true;
+}
+
+bool callFailsOn(const char* call, const Node& node) {
+    return callMayFail(call) && callFails(call, currentScene().displayName(node));
 }
 
 bool isKnownFaultCall(const std::string& call) {
@@ -31,11 +37,17 @@ bool isKnownFaultCall(const std::string& call) {
         "MFnNurbsCurve::setObject",
         "MFnNurbsCurve::getCVs",
         "MFnMesh::getConnectedShaders",
+        "MFnMesh::getPoints",
         "MFnMesh::getNormals",
         "MFnMesh::getUVSetNames",
         "MFnMesh::getColors",
+        "MItMeshPolygon",
         "MItMeshPolygon::numTriangles",
         "MItMeshPolygon::getTriangle",
+        "MItMeshPolygon::getUV",
+        "MItMeshPolygon::getColorIndex",
+        "MItGeometry",
+        "MFnGeometryFilter::indexForOutputShape",
         "MFnSkinCluster::getWeights",
         "MFnCharacter::setObject",
     };

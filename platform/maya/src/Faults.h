@@ -5,12 +5,22 @@
 
 namespace k7r_standin {
 
+struct Node;
+
 // True when the call is switched to fail: for every use ("MItDag"), or for
 // this use only ("MItDag@kParticle").
 bool callFails(const std::string& call, const std::string& qualifier = std::string());
 
 // Records that a switch made its call fail (see unfiredFaults).
 void markFaultFired(const std::string& call);
+// False when no switch names the call at all, found without building any
+// text: calls made once per polygon or vertex test this before they build
+// their qualifier.
+bool callMayFail(const char* call);
+
+// callFails with the node's name in messages (Scene::displayName) as the
+// qualifier, built only when some switch names the call.
+bool callFailsOn(const char* call, const Node& node);
 
 // True for the call names a fault switch may name (see SCENE_FORMAT.md).
 bool isKnownFaultCall(const std::string& call);

@@ -3,6 +3,7 @@
 // Plug-in code never includes this header: it sees only the host's own API.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,35 @@ bool loadSceneFile(const std::string& path, std::string& error);
 // The same from JSON text; `sourceName` stands for the file in messages.
 bool loadSceneText(const std::string& json, const std::string& sourceName,
                    std::string& error);
+
+// ---- Meshes built in memory ----------------------------------------------
+
+// A polygon mesh for addMesh, in flat arrays, so that a program can make a
+// large mesh without writing a scene file. The fields mean what the mesh
+// and skinCluster data blocks of a scene file mean (SCENE_FORMAT.md).
+struct MeshSpec {
+    std::string name;                                  // the transform; the shape is name + "Shape"
+    std::vector<std::array<double, 3>> points;         // cm, by vertex id
+    std::vector<int> polygonSizes;                     // corners per polygon, 3 or more
+    std::vector<int> polygonVertices;                  // vertex ids, polygon after polygon
+    std::vector<std::array<double, 3>> normals;        // none: no normals
+    std::vector<int> normalIds;                        // per corner, with normals
+    std::vector<std::array<double, 2>> uvs;            // none: no UV set; else the set "map1"
+    std::vector<int> uvIds;                            // per corner, -1 for none, with uvs
+    std::string shadingGroup;                          // empty: none; else every polygon's
+    int influences = 0;                                // above 0: a skin cluster with that many joints
+    std::vector<double> weights;                       // points x influences, vertex after vertex
+    double envelope = 1.0;
+    std::vector<std::array<double, 3>> deformedPoints; // none, or one per point
+};
+
+// Adds the mesh to the current scene: the transform and its mesh shape;
+// with a shading group, the shadingEngine of that name (an existing one is
+// used, else one is made); with influences, the joints name + "_joint0" ...
+// (a chain, the first at the top) and the skin cluster name + "_skin" that
+// they drive and that feeds the shape. When the arrays do not fit together
+// the call returns false, `error` says why and the scene is unchanged.
+bool addMesh(const MeshSpec& mesh, std::string& error);
 
 // ---- Messages -----------------------------------------------------------
 

@@ -13,3 +13,6 @@
 // uninitializePlugin, MApiVersion): C linkage and visible from outside the
 // module, so that dlsym finds them by their plain names.
 #define PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
+
+// A pair of floats, as UV queries hand them out.
+typedef float float2[2];

@@ -1,8 +1,9 @@
 #include "files/ProtectionKeyTable.h"
 
-#include "files/FileMode.h"
 #include "files/ModuleDirectory.h"
-#include "files/NativeFile.h"
+#include "files/WidePath.h"
+
+#include <windows.h>
 
 #include <algorithm>
 #include <array>
@@ -52,34 +53,72 @@ bool loadProtectionKeyTable(std::string& error)
     return configuredPath(path, error) && loadProtectionKeyTableFile(path.c_str(), error);
 }
 
+namespace {
+
+// Closes the handle on every way out.
+struct HandleCloser {
+    HANDLE handle;
+    ~HandleCloser() { CloseHandle(handle); }
+};
+
+// The file's size in 64 bits: a table of 4 GiB and more must not pass for a
+// small one, nor a 2 GiB one show a negative size.
+bool fileSize64(HANDLE file, uint64_t& size)
+{
+    DWORD high = 0;
+    const DWORD low = GetFileSize(file, &high);
+    if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR)
+        return false;
+    size = (static_cast<uint64_t>(high) << 32) | low;
+    return true;
+}
+
+// Reads exactly the table's bytes into `bytes`; false when fewer arrive.
+bool readWholeTable(HANDLE file, uint8_t* bytes)
+{
+    DWORD got = 0;
+    return ReadFile(file, bytes, protectionKeyTableBytes, &got, nullptr) && got == protectionKeyTableBytes;
+}
+
+} // namespace
+
 bool loadProtectionKeyTableFile(const char* path, std::string& error)
 {
-    NativeFile file;
-    if (!file.open(path, Read)) {
-        error = std::string("Cannot open the key table '") + path + "'.";
+    const std::string quoted = std::string("'") + path + "'";
+    WCHAR widePath[widePathUnits];
+    const HANDLE file = toWidePath(path, widePath)
+        ? CreateFileW(widePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+        : INVALID_HANDLE_VALUE;
+    if (file == INVALID_HANDLE_VALUE) {
+        error = "Cannot open the key table " + quoted + ".";
         return false;
     }
-    const int32_t size = file.getSize();
-    if (size != static_cast<int32_t>(protectionKeyTableBytes)) {
-        error = std::string("The key table '") + path + "' has " + std::to_string(size)
-              + " bytes; it must have exactly " + std::to_string(protectionKeyTableBytes) + ".";
+    HandleCloser closer{file};
+    // Only a file on disk: a pipe or a device could block the host or
+    // answer with anything.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        error = "The key table " + quoted + " is not a regular file.";
         return false;
     }
-    // One byte more than a table is asked for: sizes are 32-bit here, so a
-    // file 4 GiB longer than a table shows the table's size.
-    std::array<uint8_t, protectionKeyTableBytes + 1> bytes;
-    const int32_t got = file.read(bytes.data(), protectionKeyTableBytes + 1);
-    const bool whole = got == static_cast<int32_t>(protectionKeyTableBytes);
+    uint64_t size = 0;
+    if (!fileSize64(file, size)) {
+        error = "Cannot read the key table " + quoted + ".";
+        return false;
+    }
+    if (size != protectionKeyTableBytes) {
+        error = "The key table " + quoted + " has " + std::to_string(size) + " bytes; it must have exactly "
+              + std::to_string(protectionKeyTableBytes) + ".";
+        return false;
+    }
+    std::array<uint8_t, protectionKeyTableBytes> bytes;
+    const bool whole = readWholeTable(file, bytes.data());
     if (whole) {
         KeyTable& t = table();
         for (std::size_t w = 0; w < t.words.size(); ++w)
             t.words[w] = littleEndianWord(bytes.data() + 4 * w);
         t.loaded = true;
-    } else if (got > static_cast<int32_t>(protectionKeyTableBytes)) {
-        error = std::string("The key table '") + path + "' has more than " + std::to_string(protectionKeyTableBytes)
-              + " bytes; it must have exactly " + std::to_string(protectionKeyTableBytes) + ".";
     } else {
-        error = std::string("Cannot read the key table '") + path + "'.";
+        error = "Cannot read the key table " + quoted + ".";
     }
     std::fill(bytes.begin(), bytes.end(), uint8_t(0));
     return whole;

@@ -56,9 +56,14 @@ HANDLE failOpen(DWORD code)
 HANDLE openResolved(const ResolvedPath& resolved, DWORD access, DWORD shareMode, DWORD creation,
                     DWORD flags)
 {
-    const int fd = open(resolved.hostPath.c_str(), openFlags(access, creation), 0666);
+    // Opening never waits for a peer, as on Windows: a FIFO opens at once
+    // (non-blocking), and is then switched back to ordinary blocking I/O.
+    const int fd = open(resolved.hostPath.c_str(), openFlags(access, creation) | O_NONBLOCK, 0666);
     if (fd < 0)
         return failOpen(errno == ENOENT ? missingError(resolved) : errorFromErrno(errno));
+    const int status = fcntl(fd, F_GETFL);
+    if (status != -1)
+        fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
     struct stat info;
     if (fstat(fd, &info) != 0 || (S_ISDIR(info.st_mode) && !(flags & FILE_FLAG_BACKUP_SEMANTICS))) {
         close(fd);
@@ -228,6 +233,22 @@ extern "C" DWORD WINAPI SetFilePointer(HANDLE handle, LONG distanceToMove, PLONG
         *distanceToMoveHigh = static_cast<LONG>(static_cast<uint64_t>(target) >> 32);
     SetLastError(NO_ERROR);
     return static_cast<DWORD>(static_cast<uint64_t>(target) & 0xFFFFFFFFu);
+}
+
+// What kind of object a handle reads and writes: a file on disk (a
+// directory too), a character device, or a pipe (FIFOs and sockets).
+extern "C" DWORD WINAPI GetFileType(HANDLE handle)
+{
+    OpenFile* file = fileOrFail(handle);
+    struct stat info;
+    if (file == nullptr || fstat(file->fd, &info) != 0)
+        return FILE_TYPE_UNKNOWN;
+    SetLastError(NO_ERROR);
+    if (S_ISCHR(info.st_mode))
+        return FILE_TYPE_CHAR;
+    if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))
+        return FILE_TYPE_PIPE;
+    return FILE_TYPE_DISK;
 }
 
 extern "C" DWORD WINAPI GetFileSize(HANDLE handle, LPDWORD fileSizeHigh)

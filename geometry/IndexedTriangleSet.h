@@ -30,6 +30,18 @@ public:
     // Entry i at the buffer's width.
     uint32_t index(uint32_t i) const { return hasWideIndices() ? indices32()[i] : indices16()[i]; }
 
+    // The size in bytes of the binary form that serialize writes: the counts,
+    // the subsets, the indices (16-bit with a pad entry after an odd count,
+    // or 32-bit) and the attribute arrays the flags select. Computed in
+    // 32-bit unsigned arithmetic; serializedSize gives it in 64 bits, so a
+    // caller can tell a set too large for a 32-bit size.
+    uint32_t getSerializedSize() const;
+    static uint64_t serializedSize(uint32_t vertexCount, uint32_t indexCount,
+                                   uint32_t subsetCount, VertexAttributes attributes);
+    // Writes the binary form, big-endian, to destination, which must have
+    // room for getSerializedSize() bytes; returns the position after it.
+    uint8_t* serialize(uint8_t* destination) const;
+
     // Replaces the index buffer by one of count entries of the given width
     // (not initialised) and sets numIndices.
     void allocateIndices(uint32_t count, bool wide);

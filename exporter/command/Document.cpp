@@ -26,7 +26,8 @@ void writeSection(std::ostream& out, const std::ostringstream& section)
 } // namespace
 
 bool writeDocument(std::ostream& out, const std::string& sceneBaseName,
-                   const ExportOptions& options, const SectionBuffers& sections)
+                   const ExportOptions& options, const SectionBuffers& sections,
+                   ShapesFileWriter& shapesFile)
 {
     out << "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n\n";
     writeRootStartTag(out, sceneBaseName);
@@ -35,10 +36,10 @@ bool writeDocument(std::ostream& out, const std::string& sceneBaseName,
         if (!isSectionWritten(section, options))
             continue;
         if (section == Section::Shapes && options.binaryFiles) {
-            // Binary shapes: the Shapes reference and the external shapes
-            // file are written here (with their own line feeds; nothing at
-            // all without records). They come with the shapes-file writer;
-            // until then no shape record exists and nothing is written.
+            // The Shapes reference and the external shapes file, with their
+            // own line feeds; nothing at all without records.
+            if (!shapesFile.write(out))
+                return false;
             continue;
         }
         writeSection(out, sections[section]);

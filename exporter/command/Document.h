@@ -3,6 +3,7 @@
 
 #include "exporter/command/SectionPasses.h"
 #include "exporter/common/ExportOptions.h"
+#include "exporter/shapesfile/ShapesFileWriter.h"
 
 #include <ostream>
 #include <string>
@@ -13,6 +14,9 @@ extern const char* const k7rSchemaLocation;
 // Writes the declaration, the root start tag named after the scene, the
 // sections the options ask for in document order, and the end tag:
 // Files and Materials, Shapes, Dynamics, Scene, Animation, UserAttributes.
-// Returns false when the stream failed on the way.
+// With binary shapes, `shapesFile` writes the Shapes element and the
+// external file at the Shapes section's place. Returns false when the
+// stream failed on the way or the shapes file could not be written.
 bool writeDocument(std::ostream& out, const std::string& sceneBaseName,
-                   const ExportOptions& options, const SectionBuffers& sections);
+                   const ExportOptions& options, const SectionBuffers& sections,
+                   ShapesFileWriter& shapesFile);

@@ -7,6 +7,11 @@
 #include "exporter/command/SectionPasses.h"
 #include "exporter/common/ExportContext.h"
 #include "exporter/common/ExportOptions.h"
+#include "exporter/shapesfile/ShapesFileWriter.h"
+#include "files/FileSystem.h"
+#include "files/NativeFileLoader.h"
+#include "files/PathHelpers.h"
+#include "files/ProtectionKeyTable.h"
 
 #include <maya/MArgList.h>
 #include <maya/MGlobal.h>
@@ -17,6 +22,33 @@
 #include <string>
 
 namespace {
+
+// The directory of the document becomes a loader of the registry, through
+// which the external shapes file is opened. The registry owns it until the
+// library is unloaded; every export adds one.
+void registerExportDirectory(const std::string& outputPath)
+{
+    std::string directory;
+    getDirectory(outputPath, directory);
+    fileSystem.addLoader(new NativeFileLoader(directory.c_str(), 10));
+}
+
+// The key table is read only when a shapes file will be written.
+bool needsKeyTable(const ExportOptions& options, const ExportContext& context)
+{
+    return options.shapes && options.binaryFiles && !context.shapeRecords.empty();
+}
+
+// Loads the key table before anything is written, so a missing or damaged
+// table leaves no document and no shapes file behind.
+bool loadKeyTable()
+{
+    std::string error;
+    if (loadProtectionKeyTable(error))
+        return true;
+    MGlobal::displayError(MString(("k7rExport: " + error).c_str()));
+    return false;
+}
 
 std::string documentName(const std::string& scenePath)
 {
@@ -63,11 +95,7 @@ MStatus K7RExporter::runExport(const MArgList& args)
     context.outputPath = resolveOutputPath(argument);
     MGlobal::displayInfo(MString(("Export scene to: " + context.outputPath).c_str()));
 
-    // Place of the loader registration: the directory part of the path
-    // (getDirectory) is registered with the loader registry as a native-file
-    // loader of priority 10, so that the external shapes file is opened
-    // through it. Comes with the external shapes file; the registry keeps the
-    // loader until the library is unloaded.
+    registerExportDirectory(context.outputPath);
 
     SectionBuffers sections;
     for (const SectionPass& pass : sectionPasses) {
@@ -84,13 +112,19 @@ MStatus K7RExporter::runExport(const MArgList& args)
         return MS::kFailure;
     }
 
+    if (needsKeyTable(options, context) && !loadKeyTable())
+        return MS::kFailure;
+
     const std::string name = documentName(context.scenePath);
+    ShapesFileWriter shapesFile(context.outputPath, context.shapeRecords);
     std::string failure;
     const bool written = writeDocumentFile(
         context.outputPath,
-        [&](std::ostream& out) { return writeDocument(out, name, options, sections); },
+        [&](std::ostream& out) { return writeDocument(out, name, options, sections, shapesFile); },
         failure);
     if (!written) {
+        if (failure.empty())
+            failure = shapesFile.failure();
         if (!failure.empty())
             MGlobal::displayError(MString(failure.c_str()));
         return MS::kFailure;

@@ -5,6 +5,7 @@
 
 #include "exporter/common/IdMap.h"
 #include "exporter/common/NodeRecord.h"
+#include "exporter/shapesfile/ShapeRecord.h"
 
 #include <string>
 
@@ -17,6 +18,9 @@ struct ExportContext {
     CustomFileIdMap customFileIdMap;
     IdMap dynamicIdMap;
     NodeMap nodeMap;
+    // The records of the external shapes file, appended by the Shapes pass
+    // with the binaryfiles flag and written with the document.
+    ShapeRecordList shapeRecords;
 
     // The document's path, absolute unless the current directory was unknown.
     std::string outputPath;

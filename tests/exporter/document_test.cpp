@@ -15,6 +15,10 @@ const std::string kHead =
     " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
     " xsi:noNamespaceSchemaLocation=\"https://k7r.example.org/schema/k7r-1.6.xsd\">\n";
 
+// No shape records: the binary Shapes place stays empty.
+ShapeRecordList noRecords;
+ShapesFileWriter noShapesFile("C:/out/level01.xml", noRecords);
+
 // Every buffer holds one element, so the order of the sections shows.
 void fillSections(SectionBuffers& sections)
 {
@@ -31,7 +35,7 @@ std::string render(const ExportOptions& options, const std::string& name = "leve
     SectionBuffers sections;
     fillSections(sections);
     std::ostringstream out;
-    EXPECT_TRUE(writeDocument(out, name, options, sections));
+    EXPECT_TRUE(writeDocument(out, name, options, sections, noShapesFile));
     return out.str();
 }
 
@@ -94,7 +98,7 @@ TEST(DocumentTest, EmptySectionsLeaveTheirLineFeed)
     ExportOptions options = with(&ExportOptions::shapes, &ExportOptions::particleSystems,
                                  &ExportOptions::animation);
     options.userAttributes = true;
-    ASSERT_TRUE(writeDocument(out, "level01", options, sections));
+    ASSERT_TRUE(writeDocument(out, "level01", options, sections, noShapesFile));
     EXPECT_EQ(out.str(), kHead + "\n\n\n\n\n\n</k7R>\n");
 }
 
@@ -114,7 +118,7 @@ TEST(DocumentTest, AFailingStreamFailsTheDocument)
     fillSections(sections);
     std::ostringstream out;
     out.setstate(std::ios::badbit);
-    EXPECT_FALSE(writeDocument(out, "level01", ExportOptions(), sections));
+    EXPECT_FALSE(writeDocument(out, "level01", ExportOptions(), sections, noShapesFile));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// CreateFileW, ReadFile, WriteFile, SetFilePointer, GetFileSize, GetFileTime
-// and CloseHandle over POSIX file descriptors.
+// CreateFileW, ReadFile, WriteFile, SetFilePointer, GetFileSize, GetFileTime,
+// GetFileType, CloseHandle and DeleteFileW over POSIX file descriptors.
 #include "FileTimes.h"
 #include "HandleTable.h"
 #include "LastError.h"
@@ -295,3 +295,37 @@ void setReadFailure(unsigned int errorCode)
 }
 
 } // namespace k7r_standin
+
+// Removes a file; a directory (or a device) is refused with access denied,
+// as Windows refuses to delete either through this call.
+extern "C" BOOL WINAPI DeleteFileW(LPCWSTR fileName)
+{
+    if (fileName == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const ResolvedPath resolved = resolveWindowsPath(utf16ToUtf8(fileName));
+    if (!resolved.valid) {
+        SetLastError(resolved.error);
+        return FALSE;
+    }
+    if (!resolved.exists) {
+        SetLastError(missingError(resolved));
+        return FALSE;
+    }
+    struct stat info;
+    if (lstat(resolved.hostPath.c_str(), &info) != 0) {
+        SetLastError(errorFromErrno(errno));
+        return FALSE;
+    }
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (unlink(resolved.hostPath.c_str()) != 0) {
+        SetLastError(errorFromErrno(errno));
+        return FALSE;
+    }
+    SetLastError(NO_ERROR);
+    return TRUE;
+}

@@ -1,0 +1,26 @@
+// The records of the external shapes file, kept in memory from the Shapes
+// pass until the file is written.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+constexpr uint32_t meshRecordType = 1;
+constexpr uint32_t curveRecordType = 2;
+
+// The largest record the file can hold: sizes are 32-bit in the file, and
+// the file layer's write count is signed.
+constexpr uint64_t largestShapeRecordSize = 0x7FFFFFFF;
+
+struct ShapeRecord {
+    // meshRecordType or curveRecordType.
+    uint32_t type = 0;
+    // Exactly `size` bytes, zero-filled before the fields were written. The
+    // record owns them, so every way out of an export frees them.
+    std::unique_ptr<uint8_t[]> data;
+    uint32_t size = 0;
+};
+
+// In the order the Shapes writer appended them.
+using ShapeRecordList = std::vector<ShapeRecord>;

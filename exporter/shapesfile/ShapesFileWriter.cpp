@@ -1,0 +1,142 @@
+#include "exporter/shapesfile/ShapesFileWriter.h"
+
+#include "exporter/xml/XmlAttribute.h"
+#include "files/FileSystem.h"
+#include "files/KeyRowChoice.h"
+#include "files/PathHelpers.h"
+#include "files/RemoveFile.h"
+#include "files/UGCProtection.h"
+#include "geometry/BigEndian.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Deletes a File through its interface when it goes out of scope.
+struct FileDeleter {
+    void operator()(File* file) const { delete file; }
+};
+using FilePointer = std::unique_ptr<File, FileDeleter>;
+
+// One write of exactly `count` bytes. The last error is cleared first, so
+// that a short write without a system error is not blamed on an older one.
+bool writeAll(File& file, const void* bytes, uint32_t count)
+{
+    SetLastError(NO_ERROR);
+    return file.write(bytes, count) == static_cast<int32_t>(count);
+}
+
+bool writeWord(File& file, uint32_t value)
+{
+    uint8_t bytes[4];
+    bigEndian::putU32(bytes, value);
+    return writeAll(file, bytes, 4);
+}
+
+// Why a write failed, as far as the system says.
+std::string writeFailureReason()
+{
+    switch (GetLastError()) {
+    case NO_ERROR:
+        return "the file could not be written completely";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return "there is not enough space on the disk";
+    case ERROR_ACCESS_DENIED:
+        return "access is denied";
+    default:
+        return "system error " + std::to_string(GetLastError());
+    }
+}
+
+std::string forwardSlashes(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// Where this export's own loader puts a relative path: after the directory
+// of the document.
+std::string openedPath(const std::string& shapesPath, const std::string& outputPath)
+{
+    if (isAbsolutePath(shapesPath.c_str()))
+        return shapesPath;
+    std::string directory;
+    getDirectory(outputPath, directory);
+    return directory + shapesPath;
+}
+
+} // namespace
+
+int32_t chooseKeyRow()
+{
+    const uint32_t t = static_cast<uint32_t>(readPerformanceCounter());
+    const uint32_t n = getKeyRowCount();
+    const uint32_t row = t % n + 1;
+    return static_cast<int32_t>(std::min(std::max(row, 1u), n));
+}
+
+ShapesFileWriter::ShapesFileWriter(const std::string& outputPath, ShapeRecordList& records)
+    : outputPath(outputPath), records(records)
+{
+}
+
+std::string ShapesFileWriter::shapesFilePath(const std::string& outputPath)
+{
+    std::string path = outputPath + ".shapes";
+    if (path.compare(0, 2, "//") == 0)
+        path.replace(0, 2, "\\\\");
+    return path;
+}
+
+std::string ShapesFileWriter::shapesFileName(const std::string& outputPath)
+{
+    std::string name;
+    getFileName(forwardSlashes(outputPath) + ".shapes", name);
+    return name;
+}
+
+bool ShapesFileWriter::write(std::ostream& document)
+{
+    if (records.empty())
+        return true;
+    document << "  <Shapes";
+    writeXmlAttribute(document, "externalShapesFile", shapesFileName(outputPath));
+    if (!writeFile())
+        return false;
+    document << ">\n  </Shapes>\n\n";
+    return true;
+}
+
+bool ShapesFileWriter::writeFile()
+{
+    const std::string path = shapesFilePath(outputPath);
+    FilePointer file(fileSystem.open(path.c_str(), Write));
+    if (!file || !file->isOpen())
+        return false;
+    const int32_t keyRow = chooseKeyRow();
+    const uint8_t header[4] = {0x00, static_cast<uint8_t>(keyRow), 0x00, 0x03};
+    bool written = writeAll(*file, header, 4);
+    // From here on the filter owns the file: deleting it closes the file.
+    std::unique_ptr<UGCProtection> filter(new UGCProtection(1, keyRow, file.release(), true));
+    written = written && filter->isOpen() && writeWord(*filter, static_cast<uint32_t>(records.size()));
+    for (ShapeRecord& record : records) {
+        written = written && writeWord(*filter, record.type) && writeWord(*filter, record.size)
+               && writeAll(*filter, record.data.get(), record.size);
+        record.data.reset();
+        if (!written)
+            break;
+    }
+    if (!written) {
+        failureText = "Cannot write " + path + ": " + writeFailureReason();
+        for (ShapeRecord& record : records)
+            record.data.reset();
+    }
+    filter.reset();
+    if (!written)
+        removeFile(openedPath(path, outputPath).c_str());
+    return written;
+}

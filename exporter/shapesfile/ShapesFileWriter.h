@@ -1,0 +1,45 @@
+// The external shapes file: written at the Shapes section's place in the
+// document, which receives a Shapes element naming it.
+#pragma once
+
+#include "exporter/shapesfile/ShapeRecord.h"
+
+#include <ostream>
+#include <string>
+
+class ShapesFileWriter {
+public:
+    // outputPath: the document's path; the shapes file is that path with
+    // ".shapes" appended. The records are written in list order.
+    ShapesFileWriter(const std::string& outputPath, ShapeRecordList& records);
+
+    // Without records writes nothing and creates no file. Otherwise writes
+    // the Shapes element's start into `document`, the shapes file (a plain
+    // header naming the key row, then the enciphered record stream), and the
+    // element's end. Each record's buffer is freed once written.
+    //
+    // False when the file cannot be opened or a write to it fails part way;
+    // an incomplete file is removed, and failure() then says why (empty when
+    // the file could not be opened).
+    bool write(std::ostream& document);
+
+    const std::string& failure() const { return failureText; }
+
+    // The path the file is opened at: the document's path with ".shapes"
+    // appended; a path that starts with two slashes (a network folder) starts
+    // with two backslashes instead, so the loaders take it as absolute.
+    static std::string shapesFilePath(const std::string& outputPath);
+    // The file's name as the document shows it.
+    static std::string shapesFileName(const std::string& outputPath);
+
+private:
+    bool writeFile();
+
+    std::string outputPath;
+    ShapeRecordList& records;
+    std::string failureText;
+};
+
+// The key row for a new shapes file: 1 to getKeyRowCount() from the low 32
+// bits of the performance counter; row 0 is never chosen.
+int32_t chooseKeyRow();

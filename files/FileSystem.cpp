@@ -3,6 +3,7 @@
 #include "files/PathHelpers.h"
 
 #include <algorithm>
+#include <memory>
 
 FileSystem fileSystem;
 
@@ -20,6 +21,19 @@ void destroyLock(CRITICAL_SECTION* lock)
     DeleteCriticalSection(lock);
     delete lock;
 }
+
+// Holds a critical section for one scope, so that an exception thrown inside
+// (out of memory) does not leave it held.
+class ScopedLock {
+public:
+    explicit ScopedLock(CRITICAL_SECTION* lock) : lock(lock) { EnterCriticalSection(lock); }
+    ~ScopedLock() { LeaveCriticalSection(lock); }
+    ScopedLock(const ScopedLock&) = delete;
+    ScopedLock& operator=(const ScopedLock&) = delete;
+
+private:
+    CRITICAL_SECTION* lock;
+};
 
 } // namespace
 
@@ -40,31 +54,30 @@ FileSystem::~FileSystem()
 
 void FileSystem::addLoader(IFileLoader* loader)
 {
-    EnterCriticalSection(loaderLock);
+    // The registry owns the loader from the call on: one it cannot store is
+    // deleted before the failure goes on.
+    std::unique_ptr<IFileLoader> owned(loader);
+    ScopedLock hold(loaderLock);
     loaders.push_back(loader);
+    owned.release();
     std::sort(loaders.begin(), loaders.end(),
               [](const IFileLoader* a, const IFileLoader* b) { return a->priority < b->priority; });
-    LeaveCriticalSection(loaderLock);
 }
 
 File* FileSystem::open(const char* path, FileMode mode)
 {
-    EnterCriticalSection(loaderLock);
+    ScopedLock hold(loaderLock);
     const bool isAbsolute = isAbsolutePath(path);
-    File* file = nullptr;
     for (IFileLoader* loader : loaders) {
-        file = loader->open(path, mode, isAbsolute);
-        if (file != nullptr)
-            break;
+        if (File* file = loader->open(path, mode, isAbsolute))
+            return file;
     }
-    LeaveCriticalSection(loaderLock);
-    return file;
+    return nullptr;
 }
 
 void FileSystem::notifyError(const char* path, FileErrorKind kind)
 {
-    EnterCriticalSection(listenerLock);
+    ScopedLock hold(listenerLock);
     for (FileErrorListener* listener : listeners)
         listener->onFileError(path, kind);
-    LeaveCriticalSection(listenerLock);
 }

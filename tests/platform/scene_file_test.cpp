@@ -140,12 +140,26 @@ TEST_F(SceneFile, MalformedFilesAreRefused) {
         {R"({"format": 1, "selection": ["Shape"]})", "t.json: $.selection[0]: no node \"Shape\""},
         {R"({"format": 1, "faults": ["MFnMesh::explode"]})",
          "t.json: $.faults[0]: unknown host call \"MFnMesh::explode\""},
+        {R"({"format": 1, "format": 1})", "t.json: $: duplicate key \"format\""},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "t"},
+              {"type": "transform", "name": "u", "attributes": {"tx": 1, "ty": 2, "tx": 3}}]})",
+         "t.json: $.nodes[1].attributes: duplicate key \"tx\""},
+        {R"({"format": 1, "connections": [["persp.tx", "top.tx"]], "nodes": [],
+             "connections": []})",
+         "t.json: $: duplicate key \"connections\""},
     };
     for (const Row& row : rows) {
         std::string error;
         EXPECT_FALSE(k7r_standin::loadSceneText(row.json, "t.json", error)) << row.json;
         EXPECT_EQ(error, row.error);
     }
+    // A large object finds its duplicate the same way.
+    std::string many = R"({"format": 1, "workspace": {)";
+    for (int i = 0; i < 40; ++i) many += "\"k" + std::to_string(i) + "\": 0, ";
+    many += R"("k17": 1}})";
+    std::string error;
+    EXPECT_FALSE(k7r_standin::loadSceneText(many, "t.json", error));
+    EXPECT_EQ(error, "t.json: $.workspace: duplicate key \"k17\"");
 }
 
 // "existing" changes a node of the new scene instead of making one.

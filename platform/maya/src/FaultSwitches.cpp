@@ -1,6 +1,8 @@
 // The fault switches: names of host calls that fail from now on.
 #include <k7r_standin/StandIn.h>
 
+#include "Faults.h"
+
 #include <set>
 
 namespace k7r_standin {
@@ -24,5 +26,11 @@ void setFault(const std::string& call, bool fails) {
 bool hasFault(const std::string& call) { return theFaults().count(call) != 0; }
 
 void clearFaults() { theFaults().clear(); }
+
+bool hasQualifiedFault(const std::string& call) {
+    const std::string prefix = call + "@";
+    auto it = theFaults().lower_bound(prefix);
+    return it != theFaults().end() && it->compare(0, prefix.size(), prefix) == 0;
+}
 
 } // namespace k7r_standin

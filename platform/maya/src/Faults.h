@@ -9,6 +9,17 @@ namespace k7r_standin {
 // this use only ("MItDag@kParticle").
 bool callFails(const std::string& call, const std::string& qualifier = std::string());
 
+// True when some switch names the call with a qualifier ("call@...").
+bool hasQualifiedFault(const std::string& call);
+
+// callFails with a qualifier that is only built when a switch could match it
+// (qualifiers hold node names, which cost a partial path name).
+template <typename MakeQualifier>
+bool callFailsFor(const std::string& call, MakeQualifier makeQualifier) {
+    if (callFails(call)) return true;
+    return hasQualifiedFault(call) && callFails(call, makeQualifier());
+}
+
 // True for the call names a fault switch may name (see SCENE_FORMAT.md).
 bool isKnownFaultCall(const std::string& call);
 

@@ -4,8 +4,8 @@
 #include "Handles.h"
 #include "TypeTable.h"
 
-#include <algorithm>
 #include <deque>
+#include <unordered_set>
 
 using namespace k7r_standin;
 
@@ -15,11 +15,19 @@ namespace {
 // connection order; with `onlyPlug`, only through that plug.
 std::vector<Node*> neighbours(const Node* node, const PlugKey* onlyPlug, bool upstream) {
     std::vector<Node*> out;
-    for (const Connection& c : currentScene().connections()) {
-        const Node* near = upstream ? c.destination : c.source;
-        const PlugKey& nearKey = upstream ? c.destinationKey : c.sourceKey;
-        if (near != node || (onlyPlug != nullptr && nearKey != *onlyPlug)) continue;
-        out.push_back(upstream ? c.source : c.destination);
+    const Scene& scene = currentScene();
+    if (onlyPlug != nullptr) {
+        if (!upstream) {
+            for (const Connection* c : scene.destinationsOf(*node, *onlyPlug)) out.push_back(c->destination);
+        } else if (const Connection* c = scene.sourceOf(*node, *onlyPlug)) {
+            out.push_back(c->source);
+        }
+        return out;
+    }
+    for (const Connection* c : scene.connectionsOf(*node)) {
+        if ((upstream ? c->destination : c->source) == node) {
+            out.push_back(upstream ? c->source : c->destination);
+        }
     }
     return out;
 }
@@ -31,8 +39,9 @@ MItDependencyGraph::MItDependencyGraph(MPlug& rootPlug, MFn::Type filter, Direct
     : rootNode_(rootPlug.node()), filter_(filter), direction_(direction), traversal_(traversal) {
     if (level == kPlugLevel) rootPlug_ = rootPlug;
     Node* root = nodeOf(rootNode_);
-    failed_ = root == nullptr ||
-              callFails("MItDependencyGraph", currentScene().displayName(*root));
+    failed_ = root == nullptr || callFailsFor("MItDependencyGraph", [root] {
+                  return currentScene().displayName(*root);
+              });
     if (status != nullptr) *status = failed_ ? MS::kFailure : MS::kSuccess;
     walk();
 }
@@ -41,8 +50,9 @@ MItDependencyGraph::MItDependencyGraph(MObject& rootNode, MFn::Type filter, Dire
                                        Traversal traversal, Level, MStatus* status)
     : rootNode_(rootNode), filter_(filter), direction_(direction), traversal_(traversal) {
     Node* root = nodeOf(rootNode_);
-    failed_ = root == nullptr ||
-              callFails("MItDependencyGraph", currentScene().displayName(*root));
+    failed_ = root == nullptr || callFailsFor("MItDependencyGraph", [root] {
+                  return currentScene().displayName(*root);
+              });
     if (status != nullptr) *status = failed_ ? MS::kFailure : MS::kSuccess;
     walk();
 }
@@ -58,7 +68,7 @@ void MItDependencyGraph::walk() {
     auto accepted = [this](const Node* node) {
         return filter_ == MFn::kInvalid || typeDerivesFrom(node->apiType(), filter_);
     };
-    std::vector<const Node*> seen{root};
+    std::unordered_set<const Node*> seen{root};
     std::deque<Node*> pending;
     if (accepted(root)) nodes_.push_back(handleOf(root));
     PlugKey rootKey;
@@ -68,8 +78,7 @@ void MItDependencyGraph::walk() {
     while (!pending.empty()) {
         Node* node = pending.front();
         pending.pop_front();
-        if (std::find(seen.begin(), seen.end(), node) != seen.end()) continue;
-        seen.push_back(node);
+        if (!seen.insert(node).second) continue;
         const bool matches = accepted(node);
         if (matches) nodes_.push_back(handleOf(node));
         if (!matches && pruning_) continue;

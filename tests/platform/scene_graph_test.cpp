@@ -385,6 +385,27 @@ TEST_F(SceneGraph, DependencyGraphUpstreamOrder) {
     EXPECT_NE(status, MS::kSuccess);
 }
 
+// A filter prunes the walk at the nodes it rejects unless pruning is off;
+// depth-first goes down a node's sources before its siblings, breadth-first
+// level by level.
+TEST_F(SceneGraph, DependencyGraphFilterAndTraversal) {
+    load(R"({"type": "joint", "name": "a"}, {"type": "transform", "name": "b"},
+            {"type": "joint", "name": "c"}, {"type": "joint", "name": "d"})",
+         R"("connections": [["a.tx", "b.tx"], ["b.tx", "c.tx"], ["a.ty", "d.tx"]])");
+    auto walk = [](MItDependencyGraph::Traversal traversal, bool pruning) {
+        MObject root = node("a");
+        MItDependencyGraph it(root, MFn::kJoint, MItDependencyGraph::kDownstream, traversal);
+        if (!pruning) it.disablePruningOnFilter();
+        std::vector<std::string> visited;
+        for (; !it.isDone(); it.next()) visited.push_back(MFnDependencyNode(it.thisNode()).name().asChar());
+        return visited;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(walk(MItDependencyGraph::kDepthFirst, true), (Names{"a", "d"}));
+    EXPECT_EQ(walk(MItDependencyGraph::kDepthFirst, false), (Names{"a", "c", "d"}));
+    EXPECT_EQ(walk(MItDependencyGraph::kBreadthFirst, false), (Names{"a", "d", "c"}));
+}
+
 // A new scene: the world, then the default cameras, none of them default nodes.
 TEST_F(SceneGraph, NewSceneWalk) {
     k7r_standin::newScene();

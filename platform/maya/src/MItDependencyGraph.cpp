@@ -57,60 +57,87 @@ MItDependencyGraph::MItDependencyGraph(MObject& rootNode, MFn::Type filter, Dire
     walk();
 }
 
-MItDependencyGraph::~MItDependencyGraph() = default;
-
-void MItDependencyGraph::walk() {
-    nodes_.clear();
-    position_ = 0;
-    if (failed_) return;
-    Node* root = nodeOf(rootNode_);
-    const bool upstream = direction_ == kUpstream;
-    auto accepted = [this](const Node* node) {
-        return filter_ == MFn::kInvalid || typeDerivesFrom(node->apiType(), filter_);
-    };
-    std::unordered_set<const Node*> seen{root};
+// Nodes still to visit, in order: depth-first puts a node's neighbours in
+// front, breadth-first behind. A node is expanded when it is taken, so the
+// walk costs only the part the caller iterates.
+struct MItDependencyGraph::Walk {
+    MFn::Type filter = MFn::kInvalid;
+    bool upstream = false;
+    bool depthFirst = true;
+    bool pruning = true;
     std::deque<Node*> pending;
-    if (accepted(root)) nodes_.push_back(handleOf(root));
-    PlugKey rootKey;
-    if (!rootPlug_.isNull()) rootKey = keyOf(rootPlug_);
-    std::vector<Node*> first = neighbours(root, rootPlug_.isNull() ? nullptr : &rootKey, upstream);
-    pending.assign(first.begin(), first.end());
-    while (!pending.empty()) {
-        Node* node = pending.front();
-        pending.pop_front();
-        if (!seen.insert(node).second) continue;
-        const bool matches = accepted(node);
-        if (matches) nodes_.push_back(handleOf(node));
-        if (!matches && pruning_) continue;
+    std::unordered_set<const Node*> seen;
+    Node* current = nullptr;
+
+    bool accepted(const Node* node) const {
+        return filter == MFn::kInvalid || typeDerivesFrom(node->apiType(), filter);
+    }
+
+    void start(Node* root, const PlugKey* rootKey) {
+        seen = {root};
+        std::vector<Node*> first = neighbours(root, rootKey, upstream);
+        pending.assign(first.begin(), first.end());
+        current = root;
+        if (!accepted(root)) advance();
+    }
+
+    void advance() {
+        current = nullptr;
+        while (!pending.empty() && current == nullptr) {
+            Node* node = pending.front();
+            pending.pop_front();
+            if (!seen.insert(node).second) continue;
+            const bool matches = accepted(node);
+            if (matches || !pruning) expand(node);
+            if (matches) current = node;
+        }
+    }
+
+    void expand(const Node* node) {
         std::vector<Node*> next = neighbours(node, nullptr, upstream);
-        if (traversal_ == kDepthFirst) {
+        if (depthFirst) {
             pending.insert(pending.begin(), next.begin(), next.end());
         } else {
             pending.insert(pending.end(), next.begin(), next.end());
         }
     }
+};
+
+void MItDependencyGraph::walk() {
+    if (!walk_) walk_ = std::make_unique<Walk>();
+    walk_->current = nullptr;
+    if (failed_) return;
+    walk_->filter = filter_;
+    walk_->upstream = direction_ == kUpstream;
+    walk_->depthFirst = traversal_ == kDepthFirst;
+    walk_->pruning = pruning_;
+    PlugKey rootKey;
+    if (!rootPlug_.isNull()) rootKey = keyOf(rootPlug_);
+    walk_->start(nodeOf(rootNode_), rootPlug_.isNull() ? nullptr : &rootKey);
 }
+
+MItDependencyGraph::~MItDependencyGraph() = default;
 
 bool MItDependencyGraph::isDone(MStatus* status) const {
     if (status != nullptr) *status = MS::kSuccess;
-    return position_ >= nodes_.size();
+    return walk_->current == nullptr;
 }
 
 MStatus MItDependencyGraph::next() {
-    if (position_ >= nodes_.size()) return MStatus(MS::kFailure);
-    ++position_;
+    if (isDone()) return MStatus(MS::kFailure);
+    walk_->advance();
     return MStatus();
 }
 
 MStatus MItDependencyGraph::reset() {
-    position_ = 0;
+    walk();
     return MStatus();
 }
 
 MObject MItDependencyGraph::thisNode(MStatus* status) const {
-    const bool done = position_ >= nodes_.size();
+    const bool done = isDone();
     if (status != nullptr) *status = done ? MS::kFailure : MS::kSuccess;
-    return done ? MObject() : nodes_[position_];
+    return done ? MObject() : handleOf(walk_->current);
 }
 
 void MItDependencyGraph::disablePruningOnFilter() {

@@ -77,6 +77,11 @@ void SceneExporter::addWithParents(const MObject& node)
     MFnDagNode dagNode(object);
     MDagPath path;
     dagNode.getPath(path);
+    // A node already admitted has had its ancestors admitted too; walking
+    // them again would cost selected nodes times depth (and grow with
+    // every level of instancing).
+    if (selectionList.hasItem(path))
+        return;
     selectionList.add(path, MObject::kNullObj, false);
     for (unsigned i = 0; i < dagNode.parentCount(); ++i) {
         MObject parent = dagNode.parent(i);

@@ -118,7 +118,9 @@ TEST(K7rHost, SceneFileErrorsExitWithTwoAndRunNothing) {
     const std::string bad = dir.file("bad.json");
     k7r_test::writeFileText(bad, R"({"format": 1, "linearUnit": "furlong"})");
     const std::string missing = dir.file("missing.json");
-    for (const std::string& scene : {bad, missing}) {
+    const std::string duplicate = dir.file("duplicate.json");
+    k7r_test::writeFileText(duplicate, R"({"format": 1, "sceneName": "a", "sceneName": "b"})");
+    for (const std::string& scene : {bad, missing, duplicate}) {
         const HostResult result = runWithTestModule({"--scene", scene, "k7rEcho x"});
         EXPECT_EQ(result.exitCode, 2) << scene;
         EXPECT_EQ(result.out, "") << scene;
@@ -126,6 +128,9 @@ TEST(K7rHost, SceneFileErrorsExitWithTwoAndRunNothing) {
     }
     const HostResult result = runWithTestModule({"--scene", bad, "k7rEcho x"});
     EXPECT_NE(result.err.find("$.linearUnit"), std::string::npos) << result.err;
+    const HostResult twice = runWithTestModule({"--scene", duplicate, "k7rEcho x"});
+    EXPECT_NE(twice.err.find(duplicate + ": $: duplicate key \"sceneName\""), std::string::npos)
+        << twice.err;
 }
 
 TEST(K7rHost, LoadsAGoodSceneFile) {

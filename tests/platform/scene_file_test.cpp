@@ -140,12 +140,82 @@ TEST_F(SceneFile, MalformedFilesAreRefused) {
         {R"({"format": 1, "selection": ["Shape"]})", "t.json: $.selection[0]: no node \"Shape\""},
         {R"({"format": 1, "faults": ["MFnMesh::explode"]})",
          "t.json: $.faults[0]: unknown host call \"MFnMesh::explode\""},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "a"},
+              {"type": "transform", "name": "c", "parent": "a"},
+              {"type": "transform", "name": "c", "parent": "a"}]})",
+         "t.json: $.nodes[2].name: the name \"c\" is taken"},
+        {R"({"format": 1, "nodes": [{"type": "lambert", "name": "m"},
+              {"type": "transform", "name": "m"}]})",
+         "t.json: $.nodes[1].name: the name \"m\" is taken"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "a"},
+              {"type": "transform", "name": "m", "parent": "a"}, {"type": "lambert", "name": "m"}]})",
+         "t.json: $.nodes[2].name: the name \"m\" is taken"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "a"},
+              {"type": "transform", "name": "b"}, {"type": "transform", "name": "c", "parent": "a"},
+              {"type": "transform", "name": "c", "parent": "b"},
+              {"type": "transform", "name": "x", "parent": "c"}]})",
+         "t.json: $.nodes[4].parent: \"c\" names more than one node"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "a"},
+              {"type": "transform", "name": "b", "parent": "a"},
+              {"type": "transform", "name": "x", "parent": "|b"}]})",
+         "t.json: $.nodes[2].parent: no node \"|b\""},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "a"},
+              {"type": "transform", "name": "b", "parent": "a"},
+              {"type": "transform", "name": "x", "parent": "a|z"}]})",
+         "t.json: $.nodes[2].parent: no node \"a|z\""},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "a"},
+              {"type": "transform", "name": "b", "parent": "a"},
+              {"type": "transform", "name": "a", "existing": true, "parent": "a|b"}]})",
+         "t.json: $.nodes[2].parent: a node cannot be its own ancestor"},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "a"},
+              {"type": "transform", "name": "b", "parents": ["a", "|a"]}]})",
+         "t.json: $.nodes[1].parents[1]: \"|a\" is a parent already"},
+        {R"({"format": 1, "format": 1})", "t.json: $: duplicate key \"format\""},
+        {R"({"format": 1, "nodes": [{"type": "transform", "name": "t"},
+              {"type": "transform", "name": "u", "attributes": {"tx": 1, "ty": 2, "tx": 3}}]})",
+         "t.json: $.nodes[1].attributes: duplicate key \"tx\""},
+        {R"({"format": 1, "connections": [["persp.tx", "top.tx"]], "nodes": [],
+             "connections": []})",
+         "t.json: $: duplicate key \"connections\""},
     };
     for (const Row& row : rows) {
         std::string error;
         EXPECT_FALSE(k7r_standin::loadSceneText(row.json, "t.json", error)) << row.json;
         EXPECT_EQ(error, row.error);
     }
+    // A large object finds its duplicate the same way.
+    std::string many = R"({"format": 1, "workspace": {)";
+    for (int i = 0; i < 40; ++i) many += "\"k" + std::to_string(i) + "\": 0, ";
+    many += R"("k17": 1}})";
+    std::string error;
+    EXPECT_FALSE(k7r_standin::loadSceneText(many, "t.json", error));
+    EXPECT_EQ(error, "t.json: $.workspace: duplicate key \"k17\"");
+}
+
+// References by path: from the world or by the end of a path; a selected
+// path chooses the instance.
+TEST_F(SceneFile, NodesAreReferencedByPaths) {
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(
+        R"({"format": 1, "newScene": false, "nodes": [
+             {"type": "transform", "name": "a"}, {"type": "transform", "name": "b"},
+             {"type": "transform", "name": "c", "parent": "a"},
+             {"type": "transform", "name": "c", "parent": "|b"},
+             {"type": "transform", "name": "d", "parent": "b|c"},
+             {"type": "transform", "name": "e", "parent": "|a|c"},
+             {"type": "mesh", "name": "s", "parents": ["d", "e"]}],
+            "selection": ["e|s", "b|c|d|s", "|a|c|e"]})",
+        "paths.json", error))
+        << error;
+    MSelectionList selection;
+    ASSERT_EQ(MGlobal::getActiveSelectionList(selection), MS::kSuccess);
+    std::vector<std::string> selected;
+    for (unsigned int i = 0; i < selection.length(); ++i) {
+        MDagPath path;
+        ASSERT_EQ(selection.getDagPath(i, path), MS::kSuccess);
+        selected.push_back(path.fullPathName().asChar());
+    }
+    EXPECT_EQ(selected, (std::vector<std::string>{"|a|c|e|s", "|b|c|d|s", "|a|c|e"}));
 }
 
 // "existing" changes a node of the new scene instead of making one.

@@ -18,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,101 @@ TEST_F(SceneGraph, PartialPathNamesAreShortestUniqueSuffixes) {
     MFnDagNode instanced(node("shape"));
     EXPECT_EQ(instanced.parentCount(), 2u);
     EXPECT_EQ(instanced.partialPathName(), "e|shape");
+}
+
+// On a random scene with few names, many repeats and instancing, every
+// path's partial path name is the shortest end of its full path that no
+// other path ends with, found here by comparing each path with every other.
+// Popping a path gives its parent's path; a node reached through its object
+// is named by its first path; a node with several paths is instanced.
+TEST_F(SceneGraph, PartialPathNamesMatchTheirDefinition) {
+    std::mt19937 random(7);
+    const int count = 80;
+    std::vector<std::string> firstPath{""};                // by node, 0 is the world
+    std::vector<std::vector<std::string>> childNames(1);
+    std::string nodes;
+    for (int i = 1; i <= count; ++i) {
+        std::vector<int> parents{static_cast<int>(random() % i)};
+        const int other = 1 + static_cast<int>(random() % i);
+        if (parents[0] != 0 && other < i && other != parents[0] && random() % 3 == 0) {
+            parents.push_back(other);
+        }
+        std::string name = "n" + std::to_string(i);
+        for (const char* candidate : {"a", "b", "c"}) {
+            bool free = true;
+            for (int p : parents) {
+                for (const std::string& taken : childNames[p]) free = free && taken != candidate;
+                // While it is made, a node is at the top: it would match a
+                // reference that starts with its own name.
+                free = free && firstPath[p].compare(0, firstPath[p].find('|', 1),
+                                                    std::string("|") + candidate) != 0;
+            }
+            if (free && random() % 4 != 0) {
+                name = candidate;
+                break;
+            }
+        }
+        std::string references;
+        for (int p : parents) {
+            childNames[p].push_back(name);
+            if (p != 0) references += (references.empty() ? "\"" : ", \"") + firstPath[p] + "\"";
+        }
+        firstPath.push_back(firstPath[parents[0]] + "|" + name);
+        childNames.emplace_back();
+        nodes += std::string(i > 1 ? ", " : "") + R"({"type": "transform", "name": ")" + name + "\"" +
+                 (references.empty() ? "" : R"(, "parents": [)" + references + "]") + "}";
+    }
+    load(nodes);
+
+    std::vector<std::vector<std::string>> paths;  // names below the world
+    std::map<std::string, std::string> partialByFull;
+    std::map<std::string, int> pathsPerNode;
+    for (MItDag it; !it.isDone(); it.next()) {
+        MDagPath path;
+        ASSERT_EQ(it.getPath(path), MS::kSuccess);
+        const std::string full = path.fullPathName().asChar();
+        if (full.empty()) continue;
+        partialByFull[full] = path.partialPathName().asChar();
+        ++pathsPerNode[MFnDagNode(path.node()).fullPathName().asChar()];
+        std::vector<std::string> names;
+        for (size_t at = 1, bar = 0; bar != std::string::npos; at = bar + 1) {
+            bar = full.find('|', at);
+            names.push_back(full.substr(at, bar == std::string::npos ? bar : bar - at));
+        }
+        paths.push_back(names);
+        MDagPath parent = path;
+        ASSERT_EQ(parent.pop(), MS::kSuccess);
+        EXPECT_EQ(parent.fullPathName().asChar(), full.substr(0, full.rfind('|')));
+        EXPECT_EQ(parent.length() + 1, path.length());
+    }
+    auto join = [](std::vector<std::string>::const_iterator from,
+                   std::vector<std::string>::const_iterator to) {
+        std::string text;
+        for (auto at = from; at != to; ++at) text += (text.empty() ? "" : "|") + *at;
+        return text;
+    };
+    for (const std::vector<std::string>& path : paths) {
+        const std::string full = "|" + join(path.begin(), path.end());
+        std::string expected = full;
+        for (size_t length = 1; length <= path.size() && expected == full; ++length) {
+            bool shared = false;
+            for (const std::vector<std::string>& other : paths) {
+                if (&other == &path || other.size() < length) continue;
+                shared = shared || std::equal(path.end() - length, path.end(), other.end() - length);
+            }
+            if (!shared) expected = join(path.end() - length, path.end());
+        }
+        EXPECT_EQ(partialByFull[full], expected) << full;
+    }
+    int index = 0;
+    for (MItDependencyNodes it; !it.isDone(); it.next()) {
+        MFnDagNode node(it.item());
+        ++index;
+        EXPECT_EQ(node.fullPathName().asChar(), firstPath[index]);
+        EXPECT_EQ(node.partialPathName().asChar(), partialByFull[firstPath[index]]);
+        EXPECT_EQ(node.isInstanced(), pathsPerNode[firstPath[index]] > 1) << firstPath[index];
+    }
+    EXPECT_EQ(index, count);
 }
 
 // Reads convert among numbers; text and numbers never convert.
@@ -286,6 +383,27 @@ TEST_F(SceneGraph, DependencyGraphUpstreamOrder) {
     EXPECT_EQ(skin.indexForOutputShape(node("out")), 2u);
     EXPECT_NE(MFnSkinCluster(node("inner")).indexForOutputShape(node("out"), &status), 2u);
     EXPECT_NE(status, MS::kSuccess);
+}
+
+// A filter prunes the walk at the nodes it rejects unless pruning is off;
+// depth-first goes down a node's sources before its siblings, breadth-first
+// level by level.
+TEST_F(SceneGraph, DependencyGraphFilterAndTraversal) {
+    load(R"({"type": "joint", "name": "a"}, {"type": "transform", "name": "b"},
+            {"type": "joint", "name": "c"}, {"type": "joint", "name": "d"})",
+         R"("connections": [["a.tx", "b.tx"], ["b.tx", "c.tx"], ["a.ty", "d.tx"]])");
+    auto walk = [](MItDependencyGraph::Traversal traversal, bool pruning) {
+        MObject root = node("a");
+        MItDependencyGraph it(root, MFn::kJoint, MItDependencyGraph::kDownstream, traversal);
+        if (!pruning) it.disablePruningOnFilter();
+        std::vector<std::string> visited;
+        for (; !it.isDone(); it.next()) visited.push_back(MFnDependencyNode(it.thisNode()).name().asChar());
+        return visited;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(walk(MItDependencyGraph::kDepthFirst, true), (Names{"a", "d"}));
+    EXPECT_EQ(walk(MItDependencyGraph::kDepthFirst, false), (Names{"a", "c", "d"}));
+    EXPECT_EQ(walk(MItDependencyGraph::kBreadthFirst, false), (Names{"a", "d", "c"}));
 }
 
 // A new scene: the world, then the default cameras, none of them default nodes.

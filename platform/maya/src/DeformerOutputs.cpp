@@ -9,11 +9,11 @@ namespace {
 // order, until `visit` returns true.
 template <typename Visit>
 void forEachOutput(const Node& deformer, Visit visit) {
-    for (const Connection& c : currentScene().connections()) {
-        if (c.source != &deformer || c.sourceKey.steps.size() != 1) continue;
-        const PlugStep& step = c.sourceKey.steps[0];
+    for (const Connection* c : currentScene().connectionsOf(deformer)) {
+        if (c->source != &deformer || c->sourceKey.steps.size() != 1) continue;
+        const PlugStep& step = c->sourceKey.steps[0];
         if (step.attribute->longName == "outputGeometry" && step.index >= 0) {
-            if (visit(static_cast<unsigned int>(step.index), *c.destination)) return;
+            if (visit(static_cast<unsigned int>(step.index), *c->destination)) return;
         }
     }
 }

@@ -58,4 +58,10 @@ bool callMayFail(const char* call) {
     return next != theFaults().end() && next->compare(0, qualified.size(), qualified) == 0;
 }
 
+bool hasQualifiedFault(const std::string& call) {
+    const std::string prefix = call + "@";
+    auto it = theFaults().lower_bound(prefix);
+    return it != theFaults().end() && it->compare(0, prefix.size(), prefix) == 0;
+}
+
 } // namespace k7r_standin

@@ -22,6 +22,17 @@ bool callMayFail(const char* call);
 // qualifier, built only when some switch names the call.
 bool callFailsOn(const char* call, const Node& node);
 
+// True when some switch names the call with a qualifier ("call@...").
+bool hasQualifiedFault(const std::string& call);
+
+// callFails with a qualifier that is only built when a switch could match it
+// (qualifiers hold node names, which cost a partial path name).
+template <typename MakeQualifier>
+bool callFailsFor(const std::string& call, MakeQualifier makeQualifier) {
+    if (callFails(call)) return true;
+    return hasQualifiedFault(call) && callFails(call, makeQualifier());
+}
+
 // True for the call names a fault switch may name (see SCENE_FORMAT.md).
 bool isKnownFaultCall(const std::string& call);
 

@@ -39,17 +39,24 @@ const AttrDef* attachedAttribute(const MFnBase& functionSet, MStatus* status) {
     return attribute;
 }
 
+MDagPath pathOf(const std::shared_ptr<const DagPathTree>& tree, const DagPathEntry* entry) {
+    if (entry == nullptr) return MDagPath();
+    return MDagPath(std::shared_ptr<const DagPathEntry>(tree, entry));
+}
+
 MDagPath pathOf(const DagPathNodes& nodes) {
-    std::vector<MObject> handles;
-    handles.reserve(nodes.size());
-    for (const Node* node : nodes) handles.push_back(handleOf(node));
-    return MDagPath(std::move(handles));
+    std::shared_ptr<const DagPathTree> tree = currentScene().pathTree();
+    return pathOf(tree, tree->find(nodes));
+}
+
+MDagPath firstPathOf(const Node& node) {
+    std::shared_ptr<const DagPathTree> tree = currentScene().pathTree();
+    return pathOf(tree, tree->firstPathOf(node));
 }
 
 DagPathNodes nodesOf(const MDagPath& path) {
-    DagPathNodes nodes;
-    for (const MObject& handle : path.standInNodes()) nodes.push_back(nodeOf(handle));
-    return nodes;
+    const std::shared_ptr<const DagPathEntry>& entry = path.standInEntry();
+    return entry ? DagPathTree::nodesOf(*entry) : DagPathNodes();
 }
 
 MPlug plugOf(const Node& node, const PlugKey& key) {

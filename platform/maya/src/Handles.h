@@ -30,7 +30,12 @@ double attachedNumber(const MFnBase& functionSet, const char* attribute, MStatus
 // The attribute an attribute function set is attached to, likewise.
 const AttrDef* attachedAttribute(const MFnBase& functionSet, MStatus* status);
 
+// A path of the current scene's path tree; an invalid path when the nodes
+// are no path of the current scene.
 MDagPath pathOf(const DagPathNodes& nodes);
+MDagPath pathOf(const std::shared_ptr<const DagPathTree>& tree, const DagPathEntry* entry);
+// The node's first path in the current scene (through first parents).
+MDagPath firstPathOf(const Node& node);
 DagPathNodes nodesOf(const MDagPath& path);
 
 MPlug plugOf(const Node& node, const PlugKey& key);

@@ -12,9 +12,10 @@ bool attachFails(MFn::Type functionSet, const MObject& object) {
     if (functionSet == MFn::kNurbsCurve) call = "MFnNurbsCurve::setObject";
     if (functionSet == MFn::kCharacter) call = "MFnCharacter::setObject";
     if (call == nullptr) return false;
-    auto node = std::dynamic_pointer_cast<k7r_standin::Node>(object.standInObject());
-    std::string qualifier = node ? k7r_standin::currentScene().displayName(*node) : std::string();
-    return k7r_standin::callFails(call, qualifier);
+    return k7r_standin::callFailsFor(call, [&object] {
+        auto node = std::dynamic_pointer_cast<k7r_standin::Node>(object.standInObject());
+        return node ? k7r_standin::currentScene().displayName(*node) : std::string();
+    });
 }
 
 } // namespace

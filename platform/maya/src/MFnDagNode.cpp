@@ -53,14 +53,14 @@ MObject MFnDagNode::parent(unsigned int index, MStatus* status) const {
 
 bool MFnDagNode::isInstanced(bool, MStatus* status) const {
     Node* node = attachedNode(*this, status);
-    return node != nullptr && currentScene().allPaths(*node).size() > 1;
+    return node != nullptr && currentScene().pathTree()->pathCount(*node) > 1;
 }
 
 MDagPath MFnDagNode::dagPath(MStatus* status) const {
     Node* node = attachedNode(*this, status);
     if (node == nullptr) return MDagPath();
     if (path_.isValid() && path_.node() == object()) return path_;
-    return pathOf(currentScene().firstPath(*node));
+    return firstPathOf(*node);
 }
 
 #if MAYA_API_VERSION >= 201100

@@ -4,7 +4,7 @@
 #include "Faults.h"
 #include "Handles.h"
 
-#include <algorithm>
+#include <set>
 
 using namespace k7r_standin;
 
@@ -30,8 +30,10 @@ MPlug MFnDependencyNode::findPlug(const MString& name, MStatus* status) const {
     Node* node = attachedNode(*this, status);
     if (node == nullptr) return MPlug();
     const AttrDef* attribute = node->findAttribute(name.asChar());
-    std::string qualifier = currentScene().displayName(*node) + "." + name.asChar();
-    if (attribute == nullptr || callFails("MFnDependencyNode::findPlug", qualifier)) {
+    auto qualifier = [node, &name] {
+        return currentScene().displayName(*node) + "." + name.asChar();
+    };
+    if (attribute == nullptr || callFailsFor("MFnDependencyNode::findPlug", qualifier)) {
         if (status != nullptr) *status = MS::kInvalidParameter;
         return MPlug();
     }
@@ -101,15 +103,13 @@ MStatus MFnDependencyNode::getConnections(MPlugArray& plugs) const {
     MStatus status;
     Node* node = attachedNode(*this, &status);
     if (node == nullptr) return status;
-    std::vector<PlugKey> seen;
+    std::set<PlugKey> seen;
     auto add = [&](const PlugKey& key) {
-        if (std::find(seen.begin(), seen.end(), key) != seen.end()) return;
-        seen.push_back(key);
-        plugs.append(plugOf(*node, key));
+        if (seen.insert(key).second) plugs.append(plugOf(*node, key));
     };
-    for (const Connection& c : currentScene().connections()) {
-        if (c.source == node) add(c.sourceKey);
-        if (c.destination == node) add(c.destinationKey);
+    for (const Connection* c : currentScene().connectionsOf(*node)) {
+        if (c->source == node) add(c->sourceKey);
+        if (c->destination == node) add(c->destinationKey);
     }
     return MStatus();
 }

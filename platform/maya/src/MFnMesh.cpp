@@ -119,7 +119,7 @@ MStatus MFnMesh::getConnectedShaders(unsigned int instanceNumber, MObjectArray& 
     MStatus status;
     Node* node = attachedNode(*this, &status);
     if (node == nullptr) return status;
-    if (instanceNumber >= currentScene().allPaths(*node).size()) return MStatus(MS::kInvalidParameter);
+    if (instanceNumber >= currentScene().pathTree()->pathCount(*node)) return MStatus(MS::kInvalidParameter);
     const MeshData* mesh = dynamic_cast<const MeshData*>(node->data.get());
     if (mesh == nullptr) return status;
     for (int group : mesh->faceShadingGroups) indices.append(group);

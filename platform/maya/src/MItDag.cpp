@@ -8,70 +8,85 @@
 
 using namespace k7r_standin;
 
-namespace {
+// Paths still to visit: depth-first takes them from the back (children are
+// added last child first), breadth-first from the front. The current path is
+// taken out of `pending`; each step costs the current path's children.
+struct MItDag::Walk {
+    std::shared_ptr<const DagPathTree> tree;
+    TraversalType traversal = kDepthFirst;
+    MFn::Type filter = MFn::kInvalid;
+    bool failed = false;
+    std::deque<const DagPathEntry*> pending;
+    const DagPathEntry* current = nullptr;
 
-bool passes(const Node& node, MFn::Type filter) {
-    return filter == MFn::kInvalid || typeDerivesFrom(node.apiType(), filter);
-}
-
-void depthFirst(DagPathNodes& path, MFn::Type filter, std::vector<MDagPath>& out) {
-    const Node& node = *path.back();
-    if (passes(node, filter)) out.push_back(pathOf(path));
-    for (Node* child : node.children) {
-        if (child->underWorld) continue;
-        path.push_back(child);
-        depthFirst(path, filter, out);
-        path.pop_back();
+    void start() {
+        pending.clear();
+        current = nullptr;
+        if (failed) return;
+        pending.push_back(&tree->world());
+        advance();
     }
-}
 
-void breadthFirst(Node& world, MFn::Type filter, std::vector<MDagPath>& out) {
-    std::deque<DagPathNodes> queue{{&world}};
-    while (!queue.empty()) {
-        DagPathNodes path = std::move(queue.front());
-        queue.pop_front();
-        if (passes(*path.back(), filter)) out.push_back(pathOf(path));
-        for (Node* child : path.back()->children) {
-            if (child->underWorld) continue;
-            DagPathNodes longer = path;
-            longer.push_back(child);
-            queue.push_back(std::move(longer));
+    void advance() {
+        current = nullptr;
+        while (!pending.empty() && current == nullptr) {
+            const DagPathEntry* at = take();
+            addChildren(*at);
+            if (filter == MFn::kInvalid || typeDerivesFrom(at->node->apiType(), filter)) current = at;
         }
     }
-}
 
-} // namespace
+    const DagPathEntry* take() {
+        const DagPathEntry* at;
+        if (traversal == kBreadthFirst) {
+            at = pending.front();
+            pending.pop_front();
+        } else {
+            at = pending.back();
+            pending.pop_back();
+        }
+        return at;
+    }
 
-MItDag::MItDag(TraversalType traversal, MFn::Type filter, MStatus* status) {
-    if (callFails("MItDag", typeText(filter)) || traversal == kInvalidType) {
-        if (status != nullptr) *status = MS::kFailure;
-        return;
+    // Underworld nodes, and so everything below them, are left out.
+    void addChildren(const DagPathEntry& at) {
+        if (traversal == kBreadthFirst) {
+            for (const DagPathEntry* child : at.children) {
+                if (!child->node->underWorld) pending.push_back(child);
+            }
+        } else {
+            for (auto it = at.children.rbegin(); it != at.children.rend(); ++it) {
+                if (!(*it)->node->underWorld) pending.push_back(*it);
+            }
+        }
     }
-    Node& world = currentScene().world();
-    if (traversal == kBreadthFirst) {
-        breadthFirst(world, filter, paths_);
-    } else {
-        DagPathNodes path{&world};
-        depthFirst(path, filter, paths_);
-    }
-    if (status != nullptr) *status = MS::kSuccess;
+};
+
+MItDag::MItDag(TraversalType traversal, MFn::Type filter, MStatus* status)
+    : walk_(std::make_unique<Walk>()) {
+    walk_->tree = currentScene().pathTree();
+    walk_->traversal = traversal;
+    walk_->filter = filter;
+    walk_->failed = callFails("MItDag", typeText(filter)) || traversal == kInvalidType;
+    walk_->start();
+    if (status != nullptr) *status = walk_->failed ? MS::kFailure : MS::kSuccess;
 }
 
 MItDag::~MItDag() = default;
 
 bool MItDag::isDone(MStatus* status) const {
     if (status != nullptr) *status = MS::kSuccess;
-    return position_ >= paths_.size();
+    return walk_->current == nullptr;
 }
 
 MStatus MItDag::next() {
-    if (position_ >= paths_.size()) return MStatus(MS::kFailure);
-    ++position_;
+    if (isDone()) return MStatus(MS::kFailure);
+    walk_->advance();
     return MStatus();
 }
 
 MStatus MItDag::reset() {
-    position_ = 0;
+    walk_->start();
     return MStatus();
 }
 
@@ -80,12 +95,13 @@ MObject MItDag::item(MStatus* status) const {
         if (status != nullptr) *status = MS::kFailure;
         return MObject();
     }
-    return paths_[position_].node(status);
+    if (status != nullptr) *status = MS::kSuccess;
+    return handleOf(walk_->current->node);
 }
 
 MStatus MItDag::getPath(MDagPath& path) const {
     if (isDone()) return MStatus(MS::kFailure);
-    path = paths_[position_];
+    path = pathOf(walk_->tree, walk_->current);
     return MStatus();
 }
 
@@ -94,7 +110,8 @@ MString MItDag::fullPathName(MStatus* status) const {
         if (status != nullptr) *status = MS::kFailure;
         return MString();
     }
-    return paths_[position_].fullPathName(status);
+    if (status != nullptr) *status = MS::kSuccess;
+    return MString(DagPathTree::fullPathName(*walk_->current).c_str());
 }
 
 MString MItDag::partialPathName(MStatus* status) const {
@@ -102,7 +119,8 @@ MString MItDag::partialPathName(MStatus* status) const {
         if (status != nullptr) *status = MS::kFailure;
         return MString();
     }
-    return paths_[position_].partialPathName(status);
+    if (status != nullptr) *status = MS::kSuccess;
+    return MString(DagPathTree::partialPathName(*walk_->current).c_str());
 }
 
 unsigned int MItDag::depth(MStatus* status) const {
@@ -110,5 +128,6 @@ unsigned int MItDag::depth(MStatus* status) const {
         if (status != nullptr) *status = MS::kFailure;
         return 0;
     }
-    return paths_[position_].length(status);
+    if (status != nullptr) *status = MS::kSuccess;
+    return walk_->current->length;
 }

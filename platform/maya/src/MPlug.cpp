@@ -141,7 +141,7 @@ unsigned int MPlug::numElements(MStatus* status) const {
         return 0;
     }
     report(status, MS::kSuccess);
-    return static_cast<unsigned int>(nodeOf(node_)->elementIndices(keyOf(*this)).size());
+    return static_cast<unsigned int>(nodeOf(node_)->existingElements(keyOf(*this)).size());
 }
 
 MPlug MPlug::elementByPhysicalIndex(unsigned int physicalIndex, MStatus* status) const {
@@ -149,7 +149,7 @@ MPlug MPlug::elementByPhysicalIndex(unsigned int physicalIndex, MStatus* status)
         report(status, MS::kFailure);
         return MPlug();
     }
-    std::vector<int> indices = nodeOf(node_)->elementIndices(keyOf(*this));
+    const std::vector<int>& indices = nodeOf(node_)->existingElements(keyOf(*this));
     if (physicalIndex >= indices.size()) {
         report(status, MS::kInvalidParameter);
         return MPlug();
@@ -253,21 +253,15 @@ bool MPlug::connectedTo(MPlugArray& plugs, bool asDst, bool asSrc, MStatus* stat
         return false;
     }
     report(status, MS::kSuccess);
-    const Node* owner = nodeOf(node_);
+    const Node& owner = *nodeOf(node_);
     const PlugKey key = keyOf(*this);
-    const std::vector<Connection>& connections = currentScene().connections();
+    const Scene& scene = currentScene();
     if (asDst) {
-        for (const Connection& c : connections) {
-            if (c.destination == owner && c.destinationKey == key) {
-                plugs.append(plugOf(*c.source, c.sourceKey));
-            }
-        }
+        if (const Connection* c = scene.sourceOf(owner, key)) plugs.append(plugOf(*c->source, c->sourceKey));
     }
     if (asSrc) {
-        for (const Connection& c : connections) {
-            if (c.source == owner && c.sourceKey == key) {
-                plugs.append(plugOf(*c.destination, c.destinationKey));
-            }
+        for (const Connection* c : scene.destinationsOf(owner, key)) {
+            plugs.append(plugOf(*c->destination, c->destinationKey));
         }
     }
     return plugs.length() > 0;
@@ -286,7 +280,9 @@ bool fetch(const MPlug& plug, const AttrDef*& attribute, Value& value) {
     if (plug.isNull()) return false;
     PlugKey key = keyOf(plug);
     if (!namesOneValue(key)) return false;
-    if (callFails("MPlug::getValue", plug.name().asChar())) return false;
+    if (callFailsFor("MPlug::getValue", [&plug] { return std::string(plug.name().asChar()); })) {
+        return false;
+    }
     attribute = key.leaf();
     value = nodeOf(plug.node())->value(key);
     return true;
@@ -313,7 +309,9 @@ MStatus store(const MPlug& plug, const std::function<bool(const AttrDef&, Value&
     if (plug.isNull()) return MStatus(MS::kFailure);
     PlugKey key = keyOf(plug);
     if (!namesOneValue(key)) return MStatus(MS::kFailure);
-    if (callFails("MPlug::setValue", plug.name().asChar())) return MStatus(MS::kFailure);
+    if (callFailsFor("MPlug::setValue", [&plug] { return std::string(plug.name().asChar()); })) {
+        return MStatus(MS::kFailure);
+    }
     Value value;
     if (!convert(*key.leaf(), value)) return MStatus(MS::kFailure);
     nodeOf(plug.node())->setValue(key, std::move(value));

@@ -5,8 +5,13 @@ MSelectionList::MSelectionList(const MSelectionList& other) = default;
 MSelectionList& MSelectionList::operator=(const MSelectionList& other) = default;
 MSelectionList::~MSelectionList() = default;
 
+void MSelectionList::indexItem(size_t position) {
+    byNode_.emplace(items_[position].node.standInObject().get(), position);
+}
+
 MStatus MSelectionList::clear() {
     items_.clear();
+    byNode_.clear();
     return MStatus();
 }
 
@@ -24,6 +29,7 @@ MStatus MSelectionList::add(const MDagPath& path, const MObject&, bool mergeWith
     if (!path.isValid()) return MStatus(MS::kInvalidParameter);
     if (mergeWithExisting && hasItem(path)) return MStatus();
     items_.push_back({path.node(), path});
+    indexItem(items_.size() - 1);
     return MStatus();
 }
 
@@ -36,12 +42,15 @@ MStatus MSelectionList::add(const MObject& node, bool mergeWithExisting) {
     }
     if (mergeWithExisting && hasItem(node)) return MStatus();
     items_.push_back({node, MDagPath()});
+    indexItem(items_.size() - 1);
     return MStatus();
 }
 
 bool MSelectionList::hasItem(const MDagPath& path, const MObject&, MStatus* status) const {
     if (status != nullptr) *status = MS::kSuccess;
-    for (const Item& item : items_) {
+    auto range = byNode_.equal_range(path.node().standInObject().get());
+    for (auto it = range.first; it != range.second; ++it) {
+        const Item& item = items_[it->second];
         if (item.path.isValid() && item.path == path) return true;
     }
     return false;
@@ -49,10 +58,7 @@ bool MSelectionList::hasItem(const MDagPath& path, const MObject&, MStatus* stat
 
 bool MSelectionList::hasItem(const MObject& node, MStatus* status) const {
     if (status != nullptr) *status = MS::kSuccess;
-    for (const Item& item : items_) {
-        if (item.node == node) return true;
-    }
-    return false;
+    return byNode_.count(node.standInObject().get()) != 0;
 }
 
 MStatus MSelectionList::getDependNode(unsigned int index, MObject& node) const {
@@ -77,5 +83,7 @@ MStatus MSelectionList::getDagPath(unsigned int index, MDagPath& path, MObject& 
 MStatus MSelectionList::remove(unsigned int index) {
     if (index >= items_.size()) return MStatus(MS::kInvalidParameter);
     items_.erase(items_.begin() + index);
+    byNode_.clear();
+    for (size_t position = 0; position < items_.size(); ++position) indexItem(position);
     return MStatus();
 }

@@ -10,7 +10,8 @@
 
 #include <map>
 #include <memory>
-#include <set>
+#include <string_view>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ struct Node : SceneObject {
 
     // Top-level attributes, static then dynamic, and the same with every
     // compound's children after their parent (the host's attribute order).
-    const std::vector<AttrPtr>& topLevelAttributes() const { return attributes_; }
-    const std::vector<const AttrDef*>& allAttributes() const { return flat_; }
+    const std::vector<AttrPtr>& topLevelAttributes() const;
+    const std::vector<const AttrDef*>& allAttributes() const;
     bool isDynamic(const AttrDef* attribute) const;
     // Adds a dynamic attribute. False when a name clashes.
     bool addDynamic(const AttrPtr& attribute);
@@ -48,6 +49,8 @@ struct Node : SceneObject {
     // Logical indices of the existing elements of the array plug `arrayKey`
     // (its last step has no index), ascending.
     std::vector<int> elementIndices(const PlugKey& arrayKey) const;
+    // The same without a copy: valid until elements are added.
+    const std::vector<int>& existingElements(const PlugKey& arrayKey) const;
 
     const NodeType* type;
     std::string name;
@@ -58,10 +61,19 @@ struct Node : SceneObject {
     std::shared_ptr<NodeData> data;
 
 private:
+    struct TypeAttributes;
+    static const TypeAttributes& attributesOf(const NodeType& nodeType);
+
+    // The type's attributes and their names, shared by every node of the type.
+    const TypeAttributes* static_;
+    // Empty until a dynamic attribute is added; then the static attributes
+    // and the dynamic ones.
     std::vector<AttrPtr> attributes_;
     std::vector<const AttrDef*> flat_;
+    std::unordered_map<std::string_view, const AttrDef*> dynamicByName_;
     std::map<PlugKey, Value> values_;
-    std::set<PlugKey> elements_;
+    // Existing elements by array plug (no index on its last step), ascending.
+    std::map<PlugKey, std::vector<int>> elements_;
 };
 
 } // namespace k7r_standin

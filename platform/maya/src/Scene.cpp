@@ -1,6 +1,8 @@
 #include "Scene.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 
 namespace k7r_standin {
 namespace {
@@ -39,7 +41,24 @@ std::vector<std::string> splitPath(const std::string& text) {
     return parts;
 }
 
+std::size_t mix(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
 } // namespace
+
+std::size_t Scene::PlugEndHash::operator()(const PlugEnd& end) const {
+    std::size_t seed = std::hash<const void*>()(end.node);
+    for (const PlugStep& step : end.key.steps) {
+        seed = mix(seed, std::hash<const void*>()(step.attribute));
+        seed = mix(seed, static_cast<std::size_t>(step.index));
+    }
+    return seed;
+}
+
+std::size_t Scene::ChildKeyHash::operator()(const ChildKey& key) const {
+    return mix(std::hash<const void*>()(key.parent), std::hash<std::string_view>()(key.name));
+}
 
 Scene::Scene() {
     nodes_.push_back(std::make_shared<Node>(worldNodeType(), ""));
@@ -54,33 +73,86 @@ Node& Scene::createNode(const NodeType& type, const std::string& name) {
     if (type.dag) {
         node.parents.push_back(world_);
         world_->children.push_back(&node);
+        registerChild(*world_, node);
+        pathTree_.reset();
     }
-    pathsValid_ = false;
     return node;
 }
 
 void Scene::addParent(Node& child, Node& parent) {
     if (child.parents.size() == 1 && child.parents[0] == world_) {
+        // Nodes are parented right after they are made: look from the end.
         auto& top = world_->children;
-        top.erase(std::remove(top.begin(), top.end(), &child), top.end());
+        auto at = std::find(top.rbegin(), top.rend(), &child);
+        if (at != top.rend()) top.erase(std::next(at).base());
+        unregisterChild(*world_, child);
         child.parents.clear();
     }
     child.parents.push_back(&parent);
     parent.children.push_back(&child);
-    pathsValid_ = false;
+    registerChild(parent, child);
+    pathTree_.reset();
+}
+
+// The first child registered under a name keeps it; a second one is the
+// loader's to refuse.
+void Scene::registerChild(const Node& parent, Node& child) {
+    children_.emplace(ChildKey{&parent, child.name}, &child);
+}
+
+void Scene::unregisterChild(const Node& parent, const Node& child) {
+    auto it = children_.find(ChildKey{&parent, child.name});
+    if (it != children_.end() && it->second == &child) children_.erase(it);
+}
+
+Node* Scene::childNamed(const Node& parent, const std::string& name) const {
+    auto it = children_.find(ChildKey{&parent, name});
+    return it == children_.end() ? nullptr : it->second;
 }
 
 bool Scene::connect(Node& source, const PlugKey& sourceKey, Node& destination,
                     const PlugKey& destinationKey) {
-    for (const Connection& existing : connections_) {
-        if (existing.destination == &destination && existing.destinationKey == destinationKey) {
-            return false;
-        }
-    }
+    PlugLinks& into = plugLinks_[PlugEnd{&destination, destinationKey}];
+    if (into.source != PlugLinks::kNone) return false;
+    const std::size_t index = connections_.size();
     source.addElements(sourceKey);
     destination.addElements(destinationKey);
     connections_.push_back({&source, sourceKey, &destination, destinationKey});
+    into.source = index;
+    plugLinks_[PlugEnd{&source, sourceKey}].destinations.push_back(index);
+    nodeConnections_[&source].push_back(index);
+    if (&destination != &source) nodeConnections_[&destination].push_back(index);
     return true;
+}
+
+std::vector<const Connection*> Scene::connectionsAt(const std::vector<std::size_t>& indices) const {
+    std::vector<const Connection*> out;
+    out.reserve(indices.size());
+    for (std::size_t index : indices) out.push_back(&connections_[index]);
+    return out;
+}
+
+std::vector<const Connection*> Scene::connectionsOf(const Node& node) const {
+    auto it = nodeConnections_.find(&node);
+    return it == nodeConnections_.end() ? std::vector<const Connection*>()
+                                        : connectionsAt(it->second);
+}
+
+const Connection* Scene::sourceOf(const Node& node, const PlugKey& key) const {
+    auto it = plugLinks_.find(PlugEnd{&node, key});
+    if (it == plugLinks_.end() || it->second.source == PlugLinks::kNone) return nullptr;
+    return &connections_[it->second.source];
+}
+
+std::vector<const Connection*> Scene::destinationsOf(const Node& node, const PlugKey& key) const {
+    auto it = plugLinks_.find(PlugEnd{&node, key});
+    return it == plugLinks_.end() ? std::vector<const Connection*>()
+                                  : connectionsAt(it->second.destinations);
+}
+
+std::shared_ptr<const DagPathTree> Scene::pathTree() const {
+    if (!pathTree_) pathTree_ = std::make_shared<const DagPathTree>(*world_, nodes_);
+    return pathTree_;
 }
 
 DagPathNodes Scene::firstPath(const Node& node) const {
@@ -106,55 +178,18 @@ std::string Scene::fullPathName(const DagPathNodes& path) {
     return text;
 }
 
-void Scene::indexPaths() const {
-    if (pathsValid_) return;
-    allDagPaths_.clear();
-    partialNames_.clear();
-    for (const auto& node : nodes_) {
-        if (!node->isDag() || node.get() == world_) continue;
-        for (DagPathNodes& path : allPaths(*node)) allDagPaths_.push_back(std::move(path));
-    }
-    std::vector<const DagPathNodes*> everything;
-    for (const DagPathNodes& path : allDagPaths_) everything.push_back(&path);
-    nameGroup(everything, 0);
-    pathsValid_ = true;
-}
-
-// `group` holds the paths that end with the same `depth` names. Split them by
-// the name before those; a path alone in its part is named by its last
-// depth + 1 names. A path with no name left is named by its full path.
-void Scene::nameGroup(std::vector<const DagPathNodes*>& group, size_t depth) const {
-    std::map<std::string, std::vector<const DagPathNodes*>> parts;
-    for (const DagPathNodes* path : group) {
-        if (path->size() - 1 == depth) {
-            partialNames_[*path] = fullPathName(*path);
-        } else {
-            parts[(*path)[path->size() - 1 - depth]->name].push_back(path);
-        }
-    }
-    for (auto& [name, part] : parts) {
-        if (part.size() > 1) {
-            nameGroup(part, depth + 1);
-            continue;
-        }
-        const DagPathNodes& path = *part[0];
-        std::string text;
-        for (size_t i = path.size() - 1 - depth; i < path.size(); ++i) {
-            text += (text.empty() ? "" : "|") + path[i]->name;
-        }
-        partialNames_[path] = text;
-    }
-}
-
 std::string Scene::partialPathName(const DagPathNodes& path) const {
     if (path.size() < 2) return std::string();
-    indexPaths();
-    auto it = partialNames_.find(path);
-    return it != partialNames_.end() ? it->second : fullPathName(path);
+    std::shared_ptr<const DagPathTree> tree = pathTree();
+    const DagPathEntry* entry = tree->find(path);
+    return entry != nullptr ? DagPathTree::partialPathName(*entry) : fullPathName(path);
 }
 
 std::string Scene::displayName(const Node& node) const {
-    return node.isDag() ? partialPathName(firstPath(node)) : node.name;
+    if (!node.isDag()) return node.name;
+    std::shared_ptr<const DagPathTree> tree = pathTree();
+    const DagPathEntry* entry = tree->firstPathOf(node);
+    return entry != nullptr ? DagPathTree::partialPathName(*entry) : node.name;
 }
 
 std::vector<Node*> Scene::findNodes(const std::string& reference,
@@ -169,38 +204,28 @@ std::vector<Node*> Scene::findNodes(const std::string& reference,
         }
         return found;
     }
+    // Siblings have different names, so from each node with the first name
+    // the others lead down one way at most.
     const bool fromWorld = reference[0] == '|';
     const std::vector<std::string> names = splitPath(fromWorld ? reference.substr(1) : reference);
-    std::vector<DagPathNodes> matches;
+    std::unordered_set<const Node*> seen;
     for (Node* start : nodesNamed(names[0])) {
         if (!start->isDag()) continue;
-        for (DagPathNodes path : allPaths(*start)) {
-            if (fromWorld && path.size() != 2) continue;
-            descend(start, names, 1, path, matches);
+        if (fromWorld && start->parents.front() != world_) continue;
+        Node* end = start;
+        for (size_t next = 1; end != nullptr && next < names.size(); ++next) {
+            end = childNamed(*end, names[next]);
         }
-    }
-    for (DagPathNodes& path : matches) {
-        if (std::find(found.begin(), found.end(), path.back()) == found.end()) {
-            found.push_back(path.back());
+        if (end == nullptr) continue;
+        if (seen.insert(end).second) found.push_back(end);
+        if (paths == nullptr) continue;
+        DagPathNodes path = firstPath(*start);
+        for (size_t next = 1; next < names.size(); ++next) {
+            path.push_back(childNamed(*path.back(), names[next]));
         }
-        if (paths != nullptr) paths->push_back(std::move(path));
+        paths->push_back(std::move(path));
     }
     return found;
-}
-
-// Follows `names[next..]` down from `node`, whose path is `path`.
-void Scene::descend(Node* node, const std::vector<std::string>& names, size_t next,
-                    DagPathNodes& path, std::vector<DagPathNodes>& out) const {
-    if (next == names.size()) {
-        out.push_back(path);
-        return;
-    }
-    for (Node* child : node->children) {
-        if (child->name != names[next]) continue;
-        path.push_back(child);
-        descend(child, names, next + 1, path, out);
-        path.pop_back();
-    }
 }
 
 const std::vector<Node*>& Scene::nodesNamed(const std::string& name) const {

@@ -1,5 +1,6 @@
 // Loading scene files into the current scene (the control functions of the
 // stand-in). A file is loaded completely or not at all.
+#include "SceneJsonParser.h"
 #include "SceneLoader.h"
 
 #include <k7r_standin/StandIn.h>
@@ -12,16 +13,6 @@
 namespace k7r_standin {
 namespace {
 
-// nlohmann's messages start with "[json.exception.parse_error.101] ".
-std::string parserMessage(const std::exception& error) {
-    std::string text = error.what();
-    if (!text.empty() && text[0] == '[') {
-        size_t end = text.find("] ");
-        if (end != std::string::npos) text = text.substr(end + 2);
-    }
-    return text;
-}
-
 bool reject(const std::string& sourceName, const std::string& jsonPath, const std::string& what,
             std::string& error) {
     newScene();
@@ -32,16 +23,10 @@ bool reject(const std::string& sourceName, const std::string& jsonPath, const st
 } // namespace
 
 bool loadSceneText(const std::string& json, const std::string& sourceName, std::string& error) {
-    SceneJson document;
-    try {
-        document = SceneJson::parse(json);
-    } catch (const SceneJson::exception& parseError) {
-        return reject(sourceName, "$", parserMessage(parseError), error);
-    }
     SceneLoader loader;
     std::unique_ptr<Scene> scene;
     try {
-        scene = loader.load(document);
+        scene = loader.load(parseSceneJson(json));
     } catch (const SceneFileError& loadError) {
         return reject(sourceName, loadError.path, loadError.what(), error);
     }

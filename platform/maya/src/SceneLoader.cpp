@@ -7,31 +7,43 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 namespace k7r_standin {
 namespace {
 
 const char* const kUnits[] = {"mm", "cm", "m", "km", "in", "ft", "yd", "mi"};
 
+// True when `candidate` lies above `node`. A node that has no children yet
+// (every node the file creates) lies above nothing; otherwise each ancestor
+// is looked at once, however often instancing reaches it.
 bool isAncestor(const Node& candidate, const Node& node) {
-    for (const Node* parent : node.parents) {
-        if (parent == &candidate || isAncestor(candidate, *parent)) return true;
+    if (candidate.children.empty()) return false;
+    std::vector<const Node*> todo{&node};
+    std::unordered_set<const Node*> seen;
+    while (!todo.empty()) {
+        const Node* at = todo.back();
+        todo.pop_back();
+        for (const Node* parent : at->parents) {
+            if (parent == &candidate) return true;
+            if (seen.insert(parent).second) todo.push_back(parent);
+        }
     }
     return false;
 }
 
 // Where a name is already taken: by any node for a dependency node, by a
-// sibling for a DAG node (its siblings under any of its parents).
+// sibling for a DAG node (its siblings under any of its parents). A
+// dependency node is refused unless it is the first node with its name, so a
+// dependency node with this name, if any, is the first one.
 bool nameTaken(const Scene& scene, const Node& node) {
     const std::vector<Node*>& sameName = scene.nodesNamed(node.name);
     if (!node.isDag()) return sameName.size() > 1;
     for (const Node* parent : node.parents) {
-        for (const Node* sibling : parent->children) {
-            if (sibling != &node && sibling->name == node.name) return true;
-        }
+        const Node* sibling = scene.childNamed(*parent, node.name);
+        if (sibling != nullptr && sibling != &node) return true;
     }
-    return std::any_of(sameName.begin(), sameName.end(),
-                       [](const Node* other) { return !other->isDag(); });
+    return !sameName.empty() && !sameName.front()->isDag();
 }
 
 struct PlugToken {
@@ -288,7 +300,7 @@ void SceneLoader::loadFaults(const SceneJson& list, const std::string& path) {
 Node& SceneLoader::resolveNode(const std::string& reference, const std::string& path,
                                DagPathNodes* chosenPath) {
     std::vector<DagPathNodes> paths;
-    std::vector<Node*> found = scene_->findNodes(reference, &paths);
+    std::vector<Node*> found = scene_->findNodes(reference, chosenPath != nullptr ? &paths : nullptr);
     if (found.empty()) fail(path, "no node \"" + reference + "\"");
     if (found.size() > 1) fail(path, "\"" + reference + "\" names more than one node");
     if (chosenPath != nullptr) *chosenPath = paths.empty() ? DagPathNodes() : paths.front();

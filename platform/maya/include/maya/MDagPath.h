@@ -6,7 +6,11 @@
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
-#include <vector>
+#include <memory>
+
+namespace k7r_standin {
+struct DagPathEntry;
+}
 
 class MDagPath {
 public:
@@ -36,10 +40,11 @@ public:
     bool operator==(const MDagPath& other) const;
     bool operator!=(const MDagPath& other) const { return !(*this == other); }
 
-    // Stand-in only: the nodes of the path, the world first.
-    explicit MDagPath(std::vector<MObject> nodes);
-    const std::vector<MObject>& standInNodes() const { return nodes_; }
+    // Stand-in only: the path's entry in the scene's path tree (which the
+    // pointer keeps alive, with the path's nodes).
+    explicit MDagPath(std::shared_ptr<const k7r_standin::DagPathEntry> entry);
+    const std::shared_ptr<const k7r_standin::DagPathEntry>& standInEntry() const { return entry_; }
 
 private:
-    std::vector<MObject> nodes_;
+    std::shared_ptr<const k7r_standin::DagPathEntry> entry_;
 };

@@ -9,7 +9,7 @@
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
-#include <vector>
+#include <memory>
 
 class MItDag {
 public:
@@ -33,6 +33,7 @@ public:
     unsigned int depth(MStatus* status = nullptr) const;
 
 private:
-    std::vector<MDagPath> paths_;
-    size_t position_ = 0;
+    // The walk's position and what is left to visit (stand-in only).
+    struct Walk;
+    std::unique_ptr<Walk> walk_;
 };

@@ -8,7 +8,7 @@
 #include <maya/MPlug.h>
 #include <maya/MStatus.h>
 
-#include <vector>
+#include <memory>
 
 class MItDependencyGraph {
 public:
@@ -39,6 +39,8 @@ public:
     bool isPruningOnFilter() const { return pruning_; }
 
 private:
+    // The walk goes as far as the caller iterates (stand-in only).
+    struct Walk;
     void walk();
 
     MPlug rootPlug_;
@@ -48,6 +50,5 @@ private:
     Traversal traversal_;
     bool pruning_ = true;
     bool failed_ = false;
-    std::vector<MObject> nodes_;
-    size_t position_ = 0;
+    std::unique_ptr<Walk> walk_;
 };

@@ -6,6 +6,7 @@
 #include <maya/MObject.h>
 #include <maya/MStatus.h>
 
+#include <unordered_map>
 #include <vector>
 
 class MSelectionList {
@@ -42,5 +43,10 @@ private:
         MObject node;
         MDagPath path;  // invalid for a dependency node
     };
+    void indexItem(size_t position);
+
     std::vector<Item> items_;
+    // Item positions by node (stand-in only): hasItem looks at the items of
+    // one node, not at the whole list.
+    std::unordered_multimap<const void*, size_t> byNode_;
 };

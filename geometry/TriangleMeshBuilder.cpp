@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "geometry/CompareVertices.h"
+#include "geometry/IdenticalCornerGroups.h"
 #include "geometry/VertexMergeSort.h"
 #include "geometry/VertexTangents.h"
 
@@ -76,39 +77,59 @@ void TriangleMeshBuilder::computeTangents()
         std::copy(&out[4 * static_cast<size_t>(v)], &out[4 * static_cast<size_t>(v)] + 4, vertices[v].tangent);
 }
 
+// Identical corners are grouped first and the groups are sorted and swept by
+// their first corners, so no unequal corner that the sort places among them
+// can split them.
 void TriangleMeshBuilder::weldVertices()
 {
     const uint32_t count = static_cast<uint32_t>(vertices.size());
     if (count == 0)
         return;
-    std::vector<uint32_t> sorted(count);
+    const IdenticalCornerGroups groups = groupIdenticalCorners(vertices);
+    std::vector<uint32_t> sorted = groups.heads;
     std::vector<uint32_t> replacement(count);
     for (uint32_t i = 0; i < count; ++i)
-        sorted[i] = replacement[i] = i;
+        replacement[i] = i;
     std::vector<bool> removed(count, false);
     sortVertexNumbers(sorted, vertices);
-    mergeRuns(sorted, replacement, removed);
+    mergeRuns(sorted, groups, replacement, removed);
     compactVertices(replacement, removed);
 }
 
-// Each run starts at its first vertex f and takes every following vertex that
-// compares equal to f (not to its neighbour); f survives and carries the sum
-// of the run's tangent directions.
+// Each run starts at the first corner f of a group and takes every following
+// group whose corners all compare equal to f (not to a neighbour); f
+// survives and carries the sum of the run's tangent directions, added corner
+// by corner in run order.
 void TriangleMeshBuilder::mergeRuns(const std::vector<uint32_t>& sorted,
+                                    const IdenticalCornerGroups& groups,
                                     std::vector<uint32_t>& replacement, std::vector<bool>& removed)
 {
+    auto joinsRun = [&](const BuilderVertex& survivor, uint32_t head) {
+        if (compareVertices(survivor, vertices[head]) != 0)
+            return false;
+        for (uint32_t m = groups.next[head]; m != IdenticalCornerGroups::none; m = groups.next[m]) {
+            if (tangentsPointApart(survivor, vertices[m]))
+                return false;
+        }
+        return true;
+    };
     size_t at = 0;
-    while (at + 1 < sorted.size()) {
+    while (at < sorted.size()) {
         const uint32_t first = sorted[at];
         BuilderVertex& survivor = vertices[first];
         float sum[3] = {survivor.tangent[0], survivor.tangent[1], survivor.tangent[2]};
-        size_t next = at + 1;
-        while (next < sorted.size() && compareVertices(survivor, vertices[sorted[next]]) == 0) {
-            const uint32_t joining = sorted[next];
-            removed[joining] = true;
-            replacement[joining] = first;
+        auto join = [&](uint32_t corner) {
+            removed[corner] = true;
+            replacement[corner] = first;
             for (int k = 0; k < 3; ++k)
-                sum[k] += vertices[joining].tangent[k];
+                sum[k] += vertices[corner].tangent[k];
+        };
+        for (uint32_t m = groups.next[first]; m != IdenticalCornerGroups::none; m = groups.next[m])
+            join(m);
+        size_t next = at + 1;
+        while (next < sorted.size() && joinsRun(survivor, sorted[next])) {
+            for (uint32_t m = sorted[next]; m != IdenticalCornerGroups::none; m = groups.next[m])
+                join(m);
             ++next;
         }
         std::copy(sum, sum + 3, survivor.tangent);

@@ -5,6 +5,7 @@
 
 #include "geometry/BuilderTriangle.h"
 #include "geometry/BuilderVertex.h"
+#include "geometry/IdenticalCornerGroups.h"
 #include "geometry/IndexedTriangleSet.h"
 #include "geometry/MaterialRun.h"
 #include "geometry/VertexAttributes.h"
@@ -36,8 +37,8 @@ public:
     VertexAttributes flags = 0;
 
 private:
-    void mergeRuns(const std::vector<uint32_t>& sorted, std::vector<uint32_t>& replacement,
-                   std::vector<bool>& removed);
+    void mergeRuns(const std::vector<uint32_t>& sorted, const IdenticalCornerGroups& groups,
+                   std::vector<uint32_t>& replacement, std::vector<bool>& removed);
     void compactVertices(const std::vector<uint32_t>& replacement,
                          const std::vector<bool>& removed);
     void fillVertexArrays(IndexedTriangleSet& set);

@@ -2,19 +2,6 @@
 
 namespace {
 
-// -1 when x lies below y by more than the tolerance, +1 above, else 0.
-int32_t compareWithTolerance(float x, float y)
-{
-    const float tolerance = 1e-4f;
-    const float lower = y - tolerance;
-    const float upper = y + tolerance;
-    if (x < lower)
-        return -1;
-    if (x > upper)
-        return 1;
-    return 0;
-}
-
 int32_t compareTangents(const BuilderVertex& a, const BuilderVertex& b)
 {
     const float wa = a.tangent[3];
@@ -36,16 +23,6 @@ int32_t compareBones(const BuilderVertex& a, const BuilderVertex& b)
 }
 
 }  // namespace
-
-int32_t compareWithinTolerance(const float* a, const float* b, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        const int32_t order = compareWithTolerance(a[i], b[i]);
-        if (order != 0)
-            return order;
-    }
-    return 0;
-}
 
 bool tangentsPointApart(const BuilderVertex& a, const BuilderVertex& b)
 {

@@ -13,10 +13,16 @@
 struct IdenticalCornerGroups {
     static constexpr uint32_t none = 0xFFFFFFFFu;
 
-    // The first corner of every group, ascending.
+    // The first corner of every group, ascending; a group's number is its
+    // place in this list.
     std::vector<uint32_t> heads;
+    // Per corner: the number of its group.
+    std::vector<uint32_t> groupOf;
     // Per corner: the next corner of its group (ascending), or none.
     std::vector<uint32_t> next;
+    // Per group, three floats: the tangent directions of its corners added
+    // up in ascending corner order, starting from the first corner's.
+    std::vector<float> tangentSums;
 };
 
 IdenticalCornerGroups groupIdenticalCorners(const std::vector<BuilderVertex>& vertices);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -214,16 +215,18 @@ TEST(VertexMergeSort, StaysAPermutationWhateverTheComparison)
     std::vector<uint32_t> numbers(vertices.size());
     for (uint32_t i = 0; i < numbers.size(); ++i)
         numbers[i] = i;
-    std::vector<uint32_t> first = numbers;
-    sortVertexNumbers(first, vertices);
-    std::vector<uint32_t> second = numbers;
-    sortVertexNumbers(second, vertices);
-    EXPECT_EQ(first, second);  // deterministic
+    const std::vector<VertexSortItem> first = sortVertexNumbers(numbers, vertices);
+    const std::vector<VertexSortItem> second = sortVertexNumbers(numbers, vertices);
+    ASSERT_EQ(first.size(), numbers.size());
     std::vector<bool> seen(numbers.size(), false);
-    for (uint32_t n : first) {
+    for (size_t i = 0; i < first.size(); ++i) {
+        const uint32_t n = first[i].number;
+        EXPECT_EQ(n, second[i].number);  // deterministic
         ASSERT_LT(n, numbers.size());
         ASSERT_FALSE(seen[n]);
         seen[n] = true;
+        // The item carries its vertex's position.
+        EXPECT_EQ(std::memcmp(first[i].position, vertices[n].position, sizeof first[i].position), 0);
     }
 }
 
@@ -235,9 +238,9 @@ TEST(VertexMergeSort, SortsATrueOrdering)
     std::vector<uint32_t> numbers(100);
     for (uint32_t i = 0; i < 100; ++i)
         numbers[i] = i;
-    sortVertexNumbers(numbers, vertices);
+    const std::vector<VertexSortItem> sorted = sortVertexNumbers(numbers, vertices);
     for (uint32_t i = 1; i < 100; ++i)
-        EXPECT_LT(vertices[numbers[i - 1]].position[0], vertices[numbers[i]].position[0]);
+        EXPECT_LT(vertices[sorted[i - 1].number].position[0], vertices[sorted[i].number].position[0]);
 }
 
 class MeshBuilderTest : public ::testing::Test {

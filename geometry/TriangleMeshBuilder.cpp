@@ -85,9 +85,13 @@ void TriangleMeshBuilder::weldVertices()
 {
     if (vertices.empty())
         return;
-    const IdenticalCornerGroups groups = groupIdenticalCorners(vertices);
-    const std::vector<VertexSortItem> sorted = sortVertexNumbers(groups.heads, vertices);
-    const std::vector<uint32_t> survivorOf = mergeRuns(sorted, groups);
+    IdenticalCornerGroups groups = groupIdenticalCorners(vertices);
+    const std::vector<uint32_t> survivorOf = mergeRuns(sortVertexNumbers(groups.heads, vertices), groups);
+    // The new vertex list is the largest allocation; the sorted items (gone
+    // with the full expression above), member links and tangent sums are
+    // freed before it.
+    std::vector<uint32_t>().swap(groups.next);
+    std::vector<float>().swap(groups.tangentSums);
     compactVertices(groups, survivorOf);
 }
 

@@ -86,7 +86,8 @@ void TriangleMeshBuilder::weldVertices()
     if (vertices.empty())
         return;
     IdenticalCornerGroups groups = groupIdenticalCorners(vertices);
-    const std::vector<uint32_t> survivorOf = mergeRuns(sortVertexNumbers(groups.heads, vertices), groups);
+    const std::vector<uint32_t> survivorOf =
+        mergeRuns(sortVertexNumbers(groups.heads, vertices), groups);
     // The new vertex list is the largest allocation; the sorted items (gone
     // with the full expression above), member links and tangent sums are
     // freed before it.
@@ -108,7 +109,8 @@ std::vector<uint32_t> TriangleMeshBuilder::mergeRuns(const std::vector<VertexSor
         if (compareSortItems(first, head, vertices.data()) != 0)
             return false;
         const BuilderVertex& survivor = vertices[first.number];
-        for (uint32_t m = groups.next[head.number]; m != IdenticalCornerGroups::none; m = groups.next[m]) {
+        const uint32_t end = IdenticalCornerGroups::none;
+        for (uint32_t m = groups.next[head.number]; m != end; m = groups.next[m]) {
             if (tangentsPointApart(survivor, vertices[m]))
                 return false;
         }

@@ -40,7 +40,8 @@ public:
 private:
     std::vector<uint32_t> mergeRuns(const std::vector<VertexSortItem>& sorted,
                                     const IdenticalCornerGroups& groups);
-    void compactVertices(const IdenticalCornerGroups& groups, const std::vector<uint32_t>& survivorOf);
+    void compactVertices(const IdenticalCornerGroups& groups,
+                         const std::vector<uint32_t>& survivorOf);
     void fillVertexArrays(IndexedTriangleSet& set);
     template <typename Index>
     void fillIndices(Index* buffer);

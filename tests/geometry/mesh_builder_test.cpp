@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -226,7 +227,36 @@ TEST(VertexMergeSort, StaysAPermutationWhateverTheComparison)
         ASSERT_FALSE(seen[n]);
         seen[n] = true;
         // The item carries its vertex's position.
-        EXPECT_EQ(std::memcmp(first[i].position, vertices[n].position, sizeof first[i].position), 0);
+        EXPECT_EQ(std::memcmp(first[i].position, vertices[n].position, sizeof vertices[n].position),
+                  0);
+    }
+}
+
+TEST(VertexMergeSort, ItemsCompareAsTheirVertices)
+{
+    // Positions that often agree within the tolerance (or are not numbers),
+    // so that many comparisons go on to the later fields.
+    std::mt19937 random(5);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<BuilderVertex> vertices;
+    for (int i = 0; i < 120; ++i) {
+        BuilderVertex v = at(static_cast<float>(random() % 4) * 0.00006f,
+                             random() % 8 == 0 ? nan : static_cast<float>(random() % 2));
+        v.normal[1] = static_cast<float>(random() % 3) * 0.00007f;
+        v.tangent[0] = random() % 2 ? 1.0f : -1.0f;
+        v.boneIndices[3] = static_cast<uint8_t>(random() % 2);
+        vertices.push_back(v);
+    }
+    std::vector<uint32_t> numbers(vertices.size());
+    for (uint32_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = i;
+    const std::vector<VertexSortItem> items = sortVertexNumbers(numbers, vertices);
+    for (const VertexSortItem& a : items) {
+        for (const VertexSortItem& b : items) {
+            EXPECT_EQ(compareSortItems(a, b, vertices.data()),
+                      compareVertices(vertices[a.number], vertices[b.number]))
+                << a.number << " with " << b.number;
+        }
     }
 }
 
@@ -240,7 +270,8 @@ TEST(VertexMergeSort, SortsATrueOrdering)
         numbers[i] = i;
     const std::vector<VertexSortItem> sorted = sortVertexNumbers(numbers, vertices);
     for (uint32_t i = 1; i < 100; ++i)
-        EXPECT_LT(vertices[sorted[i - 1].number].position[0], vertices[sorted[i].number].position[0]);
+        EXPECT_LT(vertices[sorted[i - 1].number].position[0],
+                  vertices[sorted[i].number].position[0]);
 }
 
 class MeshBuilderTest : public ::testing::Test {
@@ -281,8 +312,10 @@ TEST_F(MeshBuilderTest, EqualCornersBecomeOneVertex)
 TEST_F(MeshBuilderTest, IdenticalCornersOfDenseMeshesAlwaysWeld)
 {
     // Loose corners of subdivided icosahedra, every corner of a point a
-    // bitwise copy. The merge sort can place a near but unequal corner
-    // between two copies; they must weld all the same.
+    // bitwise copy. Many points agree with others in a coordinate within the
+    // tolerance, so the comparison is not transitive among them and the sort
+    // can place another point's corner between two copies of one point;
+    // the copies must weld all the same.
     struct Case {
         int levels;
         uint32_t shuffleSeed;  // 0: triangles in generation order
@@ -471,7 +504,8 @@ TEST_F(MeshBuilderTest, CornersNameVerticesTheyCompareEqualTo)
         for (size_t v = 0; v < builder.vertices.size(); ++v) {
             EXPECT_TRUE(named[v]) << "vertex " << v;
             for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(builder.vertices[v].tangent[k], tangentSum[v][k], 1e-4f) << "vertex " << v;
+                EXPECT_NEAR(builder.vertices[v].tangent[k], tangentSum[v][k], 1e-4f)
+                    << "vertex " << v;
         }
     }
 }

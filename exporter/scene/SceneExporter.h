@@ -60,11 +60,14 @@ private:
     bool scanChildren(MFnTransform& transform, ChildScan& scan) const;
     bool scanChild(MObject& child, unsigned index, const char* transformName,
                    ChildScan& scan) const;
-    void writeKindElement(MFnTransform& transform, const ChildScan& scan,
+    // True when the element wrote its own clipDistance (a Dynamic element's
+    // emitter), which then takes the place of the transform's.
+    bool writeKindElement(MFnTransform& transform, const ChildScan& scan,
                           ExportContext& context, std::ostream& out);
     void writeTransformGroup(MFnTransform& transform, NodeMap& nodeMap, std::ostream& out);
     void writeJointLimits(MFnTransform& transform, std::ostream& out) const;
-    void writeElementMasks(MFnTransform& transform, std::ostream& out) const;
+    void writeElementMasks(MFnTransform& transform, bool writeClipDistance,
+                           std::ostream& out) const;
     void addActiveSelection();
     void addWithParents(const MObject& node);
     void writeNodeId(MFnDagNode& transform, NodeMap& nodeMap, std::ostream& out);
@@ -75,6 +78,8 @@ private:
 
     // The element writers of the shape, light, camera and emitter kinds. Each
     // writes its opening text and attributes and leaves the start tag open.
+    // They hand out the shape, material, texture file and emitter identifiers
+    // that the other sections refer to.
     void writeMeshShape(MFnTransform& transform, MFnMesh& mesh, ExportContext& context,
                         std::ostream& out);
     void writeCurveShape(MFnTransform& transform, MFnNurbsCurve& curve,
@@ -83,7 +88,8 @@ private:
                     std::ostream& out);
     void writeCamera(MFnTransform& transform, MFnCamera& camera, ExportContext& context,
                      std::ostream& out);
-    void writeDynamic(MFnTransform& emitter, ExportContext& context, std::ostream& out);
+    // True when it wrote the emitter's clipDistance.
+    bool writeDynamic(MFnTransform& emitter, ExportContext& context, std::ostream& out);
 
     // lights, cameras, defaultCameras, shapes, skinWeights, nurbsCurves, ik
     // and selection decide what is exported.

@@ -5,6 +5,7 @@
 #include "exporter/xml/XmlAttribute.h"
 
 #include "exporter/common/AttributeHelpers.h"
+#include "exporter/scene/ElementAttributes.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MFn.h>
@@ -48,11 +49,14 @@ void SceneExporter::writeNode(ExportContext& context, MFnTransform& transform,
         return;
 
     writeIndent(out, depth);
+    bool ownClipDistance = false;
     if (scan.kind == SceneElementKind::TransformGroup)
         writeTransformGroup(transform, context.nodeMap, out);
     else
-        writeKindElement(transform, scan, context, out);
-    writeElementMasks(transform, out);
+        ownClipDistance = writeKindElement(transform, scan, context, out);
+    // An attribute may appear only once in a start tag: an element's own
+    // clipDistance replaces the transform's.
+    writeElementMasks(transform, !ownClipDistance, out);
     writeNodeId(transform, context.nodeMap, out);
 
     if (scan.transforms.empty()) {
@@ -158,7 +162,7 @@ bool SceneExporter::scanChild(MObject& child, unsigned index, const char* transf
 }
 
 // Hands the element to the writer of its kind, attached to the chosen child.
-void SceneExporter::writeKindElement(MFnTransform& transform, const ChildScan& scan,
+bool SceneExporter::writeKindElement(MFnTransform& transform, const ChildScan& scan,
                                      ExportContext& context, std::ostream& out)
 {
     MObject child = transform.child(scan.kindChild);
@@ -185,12 +189,12 @@ void SceneExporter::writeKindElement(MFnTransform& transform, const ChildScan& s
     }
     case SceneElementKind::Dynamic: {
         MFnTransform emitter(child);
-        writeDynamic(emitter, context, out);
-        break;
+        return writeDynamic(emitter, context, out);
     }
     case SceneElementKind::TransformGroup:
         break;
     }
+    return false;
 }
 
 void SceneExporter::writeTransformGroup(MFnTransform& transform, NodeMap& nodeMap,
@@ -248,7 +252,8 @@ void SceneExporter::writeLimitAttribute(MFnTransform::LimitType limit, MFnTransf
 }
 
 // The masks and clip distance that every element kind takes from its transform.
-void SceneExporter::writeElementMasks(MFnTransform& transform, std::ostream& out) const
+void SceneExporter::writeElementMasks(MFnTransform& transform, bool writeClipDistance,
+                                      std::ostream& out) const
 {
     int objectMask = 255;
     if (getIntAttribute(transform, "k7R_objectMask", objectMask) && objectMask != 255)
@@ -257,7 +262,6 @@ void SceneExporter::writeElementMasks(MFnTransform& transform, std::ostream& out
     if (getHexAttribute(transform, "k7R_lightMask", lightMask) && lightMask != 0xFFFF)
         writeXmlAttribute(out, "lightMask", lightMask);
     float clipDistance = 0.0f;
-    if (getFloatAttribute(transform, "k7R_clipDistance", clipDistance)
-        && !(clipDistance == 0.0f))
+    if (writeClipDistance && readClipDistance(transform, clipDistance))
         writeXmlAttribute(out, "clipDistance", clipDistance);
 }

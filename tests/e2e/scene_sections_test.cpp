@@ -46,6 +46,16 @@ const SceneRun sceneRuns[] = {
      "scene_selection.selected.expected.xml"},
     {"WithoutSelectionFlag", "scene_selection.json", "-shap",
      "scene_selection.all.expected.xml"},
+    // Physics flags, shadow flags, material identifiers (unused and failing
+    // shading groups, a host whose face indices point past its groups).
+    {"MeshAndCurveShapes", "scene_meshes.json", "-shap -nc", "scene_meshes.expected.xml"},
+    {"SkinWithoutWeightsFlag", "scene_skin.json", "-shap", "scene_skin.expected.xml"},
+    // One entry per matrix element: a joint written before the mesh, an
+    // element without a source, one written after the mesh.
+    {"SkinBindNodeIds", "scene_skin.json", "-shap -sw", "scene_skin.weights.expected.xml"},
+    {"LightTypesAndProjections", "scene_lights.json", "-l", "scene_lights.expected.xml"},
+    // The emitter's clipDistance replaces the transform's; either alone is kept.
+    {"DynamicsAndClipDistance", "scene_dynamics.json", "", "scene_dynamics.expected.xml"},
 };
 
 struct Export {
@@ -121,6 +131,19 @@ TEST(SceneWarnings, OneWarningPerJointWithoutUsableBindPose)
     EXPECT_EQ(countOccurrences(err, prefix + "ankle)."), 1u) << err;
     EXPECT_EQ(countOccurrences(err, prefix + "toe)."), 1u) << err;
     EXPECT_EQ(countOccurrences(err, prefix + "wrist)."), 1u) << err;
+    EXPECT_EQ(countOccurrences(err, prefix), 3u) << err;
+}
+
+// A shading group without a surfaceShader plug, and one that nothing feeds,
+// each warn once per mesh that lists them.
+TEST(SceneWarnings, ShadingGroupsWithoutSurfaceShader)
+{
+    const Export exported = exportScene("scene_meshes.json", "-shap");
+    ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
+    const std::string& err = exported.result.err;
+    const std::string prefix = "k7rExport: ShadingGroup surfaceShader attribute ";
+    EXPECT_EQ(countOccurrences(err, prefix + "not found (sgMissing)\n"), 1u) << err;
+    EXPECT_EQ(countOccurrences(err, prefix + "source plug not found (sgEmpty)\n"), 2u) << err;
     EXPECT_EQ(countOccurrences(err, prefix), 3u) << err;
 }
 

@@ -30,6 +30,7 @@ bool isKnownFaultCall(const std::string& call) {
         "MPlug::setValue",
         "MFnNurbsCurve::setObject",
         "MFnNurbsCurve::getCVs",
+        "MFnMesh::getConnectedShaders",
         "MFnMesh::getNormals",
         "MFnMesh::getUVSetNames",
         "MFnMesh::getColors",

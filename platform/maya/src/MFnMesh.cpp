@@ -1,7 +1,9 @@
 #include <maya/MFnMesh.h>
 
 #include "DataBlocks.h"
+#include "Faults.h"
 #include "Handles.h"
+#include "Scene.h"
 
 using namespace k7r_standin;
 
@@ -46,7 +48,12 @@ MStatus MFnMesh::getConnectedShaders(unsigned int instanceNumber, MObjectArray& 
     if (instanceNumber >= currentScene().allPaths(*node).size()) return MStatus(MS::kInvalidParameter);
     const MeshData* mesh = dynamic_cast<const MeshData*>(node->data.get());
     if (mesh == nullptr) return status;
-    for (const Node* group : mesh->shadingGroups) shaders.append(handleOf(group));
     for (int group : mesh->faceShadingGroups) indices.append(group);
+    // The switched fault fails after the per-polygon indices: they then point
+    // past an empty shading-group array.
+    if (callFails("MFnMesh::getConnectedShaders", currentScene().displayName(*node))) {
+        return MStatus(MS::kFailure);
+    }
+    for (const Node* group : mesh->shadingGroups) shaders.append(handleOf(group));
     return status;
 }

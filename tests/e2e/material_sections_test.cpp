@@ -62,6 +62,15 @@ const MaterialRun materialRuns[] = {
      "materials_noworkspace.expected.xml"},
     // With shapes only the shaders the shapes use are written: here none.
     {"ShapesWithoutMeshes", "materials_shaders.json", "-shap", "materials_empty.expected.xml"},
+    // With shapes, the material identifiers the meshes' shading groups were
+    // given (a mesh without one uses lambert1) and nothing else; a spot
+    // light's projection texture keeps the file identifier it got first.
+    {"ShapesWithProjection", "materials_shapes.json", "-shap -l",
+     "materials_shapes.projection.expected.xml"},
+    {"ShapesWithoutLights", "materials_shapes.json", "-shap",
+     "materials_shapes.shapes.expected.xml"},
+    {"ProjectionWithoutShapes", "materials_shapes.json", "-l",
+     "materials_shapes.all.expected.xml"},
 };
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to)

@@ -98,8 +98,8 @@ void MaterialExporter::readMaterial(const MObject& node, ExportContext& context,
     material.emissive = shader.glowIntensity() == 1.0f;
 
     readColor(shader, context.fileIdMap, material);
-    MaterialExporter::writePlugTextures(shader, context.fileIdMap, "normalCamera",
-                                        material.textureChildren, TextureKind::Normalmap);
+    writePlugTextures(shader, context.fileIdMap, "normalCamera", material.textureChildren,
+                      TextureKind::Normalmap);
     if (material.kind != MaterialRecord::ShaderKind::Lambert)
         readReflective(node, context.fileIdMap, material);
 

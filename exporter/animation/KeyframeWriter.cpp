@@ -9,7 +9,7 @@
 #include <maya/MFnClip.h>
 #include <maya/MTime.h>
 
-#include <sstream>
+#include <string>
 
 namespace {
 
@@ -110,10 +110,12 @@ std::string AnimationExporter::writeTangents(std::size_t first, std::size_t coun
         linearIn = linearIn || record.inTangentType[c] == MFnAnimCurve::kTangentLinear;
         linearOut = linearOut || record.outTangentType[c] == MFnAnimCurve::kTangentLinear;
     }
-    std::ostringstream text;
+    // Built as a string: a failed allocation throws instead of leaving a
+    // silently shortened text.
+    std::string text;
     if (linearIn)
-        writeXmlAttribute(text, (std::string("ip") + letter + "in").c_str(), "linear");
+        text += std::string(" ip") + letter + "in=\"linear\"";
     if (linearOut)
-        writeXmlAttribute(text, (std::string("ip") + letter + "out").c_str(), "linear");
-    return text.str();
+        text += std::string(" ip") + letter + "out=\"linear\"";
+    return text;
 }

@@ -33,7 +33,11 @@ bool UserAttributeExporter::writeUserAttributes(std::ostream& out)
             continue;
         std::ostringstream lines;
         writeAttributes(transform, lines);
-        if (lines.tellp() == 0)
+        // Lines that could not be collected for want of memory leave the
+        // section incomplete, and the section's stream says so.
+        if (lines.fail())
+            out.setstate(std::ios::badbit);
+        if (lines.tellp() <= 0)
             continue;
         out << "    <UserAttribute";
         writeXmlAttribute(out, "nodeId", found->second.nodeId);

@@ -10,6 +10,7 @@
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
+#include <new>
 #include <sstream>
 
 namespace {
@@ -50,6 +51,9 @@ bool readFormatted(const MPlug& plug, std::string& text)
         return false;
     std::ostringstream stream;
     stream << value;
+    // Only a failed allocation stops a number from being formatted.
+    if (stream.fail())
+        throw std::bad_alloc();
     text = stream.str();
     return true;
 }

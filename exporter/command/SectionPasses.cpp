@@ -1,7 +1,9 @@
 #include "exporter/command/SectionPasses.h"
 
+#include "exporter/animation/AnimationExporter.h"
 #include "exporter/materials/MaterialExporter.h"
 #include "exporter/scene/SceneExporter.h"
+#include "exporter/userattributes/UserAttributeExporter.h"
 
 #include <maya/MGlobal.h>
 #include <maya/MString.h>
@@ -67,17 +69,19 @@ bool runFilesAndMaterials(const ExportOptions& options, ExportContext& context,
     return writer.writeFilesAndMaterials(context, options.shapes, buffer);
 }
 
-// Keyframe animation; false ends the export. Not written yet: the section
-// stays empty.
-bool runAnimation(const ExportOptions&, ExportContext&, std::ostream&)
+// Keyframe animation of the characters' clips; false (the characters cannot
+// be iterated) ends the export.
+bool runAnimation(const ExportOptions&, ExportContext& context, std::ostream& buffer)
 {
-    return true;
+    AnimationExporter writer(context);
+    return writer.writeAnimation(buffer);
 }
 
 // User attributes of the exported transforms; the result is not consulted.
-// Not written yet: the section stays empty.
-bool runUserAttributes(const ExportOptions&, ExportContext&, std::ostream&)
+bool runUserAttributes(const ExportOptions&, ExportContext& context, std::ostream& buffer)
 {
+    UserAttributeExporter writer(context);
+    writer.writeUserAttributes(buffer);
     return true;
 }
 

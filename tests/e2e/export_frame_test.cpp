@@ -106,8 +106,8 @@ TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
         {"-shap", "frame_shapes.xml"},
         {"-shapes -binaryfiles", "frame_plain.xml"},
         {"-ps", "frame_shapes.xml"},  // an empty Dynamics text before the Scene text
-        {"-an", "frame_one_after_scene.xml"},  // an empty Animation text after it
-        {"-ua", "frame_one_after_scene.xml"},
+        {"-an", "frame_animation.xml"},  // the Animation text after the Scene text
+        {"-ua", "frame_userattributes.xml"},
         {"-shap -ps -an -ua", "frame_all_sections.xml"},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,6 @@
 // The Scene section of exported documents, byte for byte, for the scenes in
 // tests/scenes/ (scene_*.json with their expected sections).
-#include "support/HostRunner.h"
+#include "support/SceneExport.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
 
@@ -11,20 +11,7 @@
 
 namespace {
 
-const std::string scenesDir = std::string(K7R_SOURCE_DIR) + "/tests/scenes/";
-
-struct SceneRun {
-    const char* name;      // test label
-    const char* scene;     // scene file in tests/scenes/, or "" for a new scene
-    const char* flags;     // export flags before "-f"
-    const char* expected;  // expected Scene section in tests/scenes/
-};
-
-// ctest lists each run by its label rather than by its bytes.
-void PrintTo(const SceneRun& run, std::ostream* out)
-{
-    *out << run.name;
-}
+using SceneRun = k7r_test::SectionRun;
 
 const SceneRun sceneRuns[] = {
     {"NewSceneWithoutCameras", "", "", "scene_cameras.plain.expected.xml"},
@@ -58,42 +45,7 @@ const SceneRun sceneRuns[] = {
     {"DynamicsAndClipDistance", "scene_dynamics.json", "", "scene_dynamics.expected.xml"},
 };
 
-struct Export {
-    k7r_test::HostResult result;
-    std::string document;
-};
-
-Export exportScene(const std::string& scene, const std::string& flags)
-{
-    k7r_test::TempDir dir;
-    std::vector<std::string> arguments;
-    if (!scene.empty()) {
-        arguments.push_back("--scene");
-        arguments.push_back(scenesDir + scene);
-    }
-    std::string command = "K7RExporter ";
-    if (!flags.empty())
-        command += flags + " ";
-    arguments.push_back(command + "-f out.xml");
-    Export run;
-    run.result = k7r_test::runHost(arguments, dir.path());
-    run.document = k7r_test::readFileText(dir.file("out.xml"));
-    return run;
-}
-
-// From "  <Scene>\n" through "  </Scene>\n", or empty when absent.
-std::string sceneSection(const std::string& document)
-{
-    const std::string open = "  <Scene>\n";
-    const std::string close = "  </Scene>\n";
-    const auto begin = document.find(open);
-    if (begin == std::string::npos)
-        return std::string();
-    const auto end = document.find(close, begin);
-    if (end == std::string::npos)
-        return document.substr(begin);
-    return document.substr(begin, end + close.size() - begin);
-}
+using k7r_test::exportTestScene;
 
 std::size_t countOccurrences(const std::string& text, const std::string& part)
 {
@@ -107,24 +59,17 @@ class SceneSection : public ::testing::TestWithParam<SceneRun> {};
 
 TEST_P(SceneSection, MatchesExpectedText)
 {
-    const SceneRun& run = GetParam();
-    const Export exported = exportScene(run.scene, run.flags);
-    ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
-    EXPECT_TRUE(k7r_test::isWellFormedXml(exported.document));
-    EXPECT_EQ(sceneSection(exported.document),
-              k7r_test::readFileText(scenesDir + run.expected));
+    k7r_test::expectSectionMatches(GetParam(), "Scene");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneSection, ::testing::ValuesIn(sceneRuns),
-                         [](const ::testing::TestParamInfo<SceneRun>& info) {
-                             return std::string(info.param.name);
-                         });
+                         k7r_test::sectionRunName);
 
 // A joint whose bind pose is missing, ambiguous (two pose nodes) or unreadable
 // is written in its current pose with one warning each.
 TEST(SceneWarnings, OneWarningPerJointWithoutUsableBindPose)
 {
-    const Export exported = exportScene("scene_joints.json", "");
+    const k7r_test::SceneExport exported = exportTestScene("scene_joints.json", "");
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     const std::string& err = exported.result.err;
     const std::string prefix = "k7rExport: Joint without bind pose found. Using current rotation (";
@@ -138,7 +83,7 @@ TEST(SceneWarnings, OneWarningPerJointWithoutUsableBindPose)
 // each warn once per mesh that lists them.
 TEST(SceneWarnings, ShadingGroupsWithoutSurfaceShader)
 {
-    const Export exported = exportScene("scene_meshes.json", "-shap");
+    const k7r_test::SceneExport exported = exportTestScene("scene_meshes.json", "-shap");
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     const std::string& err = exported.result.err;
     const std::string prefix = "k7rExport: ShadingGroup surfaceShader attribute ";
@@ -149,7 +94,7 @@ TEST(SceneWarnings, ShadingGroupsWithoutSurfaceShader)
 
 TEST(SceneWarnings, FilteredNodesAndSkippedSubtreesAreSilent)
 {
-    const Export exported = exportScene("scene_kinds.json", "");
+    const k7r_test::SceneExport exported = exportTestScene("scene_kinds.json", "");
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     EXPECT_EQ(exported.result.err, "");
 }
@@ -158,7 +103,7 @@ TEST(SceneWarnings, FilteredNodesAndSkippedSubtreesAreSilent)
 // the document is still complete.
 TEST(SceneFailure, DagIteratorFailureLeavesTheSectionEmpty)
 {
-    const Export exported = exportScene("scene_dag_fault.json", "");
+    const k7r_test::SceneExport exported = exportTestScene("scene_dag_fault.json", "");
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     EXPECT_TRUE(k7r_test::isWellFormedXml(exported.document));
     EXPECT_EQ(exported.document.find("<Scene>"), std::string::npos) << exported.document;

@@ -42,10 +42,31 @@ struct Outcome {
     std::vector<k7r_standin::Message> messages;
 };
 
-Outcome exportWith(const std::string& path, const std::function<void()>& armFault)
+// One character with a clip that keys a rotation and a visibility, and user
+// attributes of several kinds, one of them unsupported.
+const char* const animatedScene = R"({"format": 1, "sceneName": "C:/scenes/memory.mb",
+  "nodes": [
+    {"type": "transform", "name": "door", "dynamic": [
+      {"long": "locked", "type": "bool", "value": true}, {"long": "count", "type": "int"},
+      {"long": "mass", "type": "double", "value": 2.5}, {"long": "mode", "type": "enum", "fields": ["a"]},
+      {"long": "onCreate", "type": "string", "value": "open(\"door\");&cr;&lf;lock();"}]},
+    {"type": "animCurveTA", "name": "rx", "data": {"keys": [{"time": 1, "value": 0, "inTangent": "linear"}]}},
+    {"type": "animCurveTA", "name": "ry", "data": {"keys": [{"time": 1, "value": 0}, {"time": 9, "value": 90}]}},
+    {"type": "animCurveTA", "name": "rz", "data": {"keys": [{"time": 5, "value": 10}]}},
+    {"type": "animCurveTU", "name": "vis", "data": {"keys": [{"time": 1, "value": 1}]}},
+    {"type": "clip", "name": "open", "data": {"sourceStart": 1, "sourceDuration": 8, "members": [
+      {"curve": "rx", "plug": "door.rx"}, {"curve": "ry", "plug": "door.ry"},
+      {"curve": "rz", "plug": "door.rz"}, {"curve": "vis", "plug": "door.v"}]}},
+    {"type": "character", "name": "doorSet", "data": {"sourceClips": ["open"]}}],
+  "connections": [["door.rx", "doorSet.av[0]"], ["door.ry", "doorSet.av[1]"],
+                  ["door.rz", "doorSet.av[2]"], ["door.v", "doorSet.uv[0]"]]})";
+
+Outcome exportWith(const std::string& path, const std::function<void()>& armFault,
+                   std::vector<std::string> flags = {})
 {
     k7r_standin::clearMessages();
-    const MArgList args = k7r_standin::makeArgList({"-f", path});
+    flags.insert(flags.end(), {"-f", path});
+    const MArgList args = k7r_standin::makeArgList(flags);
     Outcome outcome;
     {
         k7r_test::AllocationFaultScope scope;
@@ -58,11 +79,12 @@ Outcome exportWith(const std::string& path, const std::function<void()>& armFaul
     return outcome;
 }
 
-std::size_t errorCount(const Outcome& outcome)
+// The errors of the export, the ones with the text `except` left out.
+std::size_t errorCount(const Outcome& outcome, const std::string& except = std::string())
 {
     std::size_t count = 0;
     for (const auto& message : outcome.messages)
-        count += message.kind == k7r_standin::MessageKind::Error ? 1 : 0;
+        count += message.kind == k7r_standin::MessageKind::Error && message.text != except;
     return count;
 }
 
@@ -95,18 +117,27 @@ TEST_F(OutOfMemory, SectionThatCannotGrowFailsTheExport)
 }
 
 // Each allocation of one export fails in turn. Every run either succeeds
-// with a well-formed document, or fails with exactly one error and leaves no
-// file; none throws.
-TEST_F(OutOfMemory, EveryFailingAllocationEndsCleanly)
+// with the complete document, or fails with exactly one error and leaves no
+// file; none throws. `sceneError` is an error the scene itself causes: shown
+// once in every successful run, and not counted in the others. Returns the
+// number of runs the fault reached.
+long sweepAllocations(const k7r_test::TempDir& dir, const std::vector<std::string>& flags,
+                      const std::string& sceneError = std::string())
 {
     const std::string path = dir.windowsPath() + "/x.xml";
+    // What every successful run must write: nothing may go missing quietly.
+    EXPECT_EQ(exportWith(path, [] {}, flags).status, MS::kSuccess);
+    const std::string complete = k7r_test::readFileText(dir.file("x.xml"));
+    EXPECT_TRUE(k7r_test::isWellFormedXml(complete));
+    std::remove(dir.file("x.xml").c_str());
     long failures = 0;
     for (long n = 0;; ++n) {
         const Outcome outcome =
-            exportWith(path, [n] { k7r_test::allocationsBeforeFailure = n; });
+            exportWith(path, [n] { k7r_test::allocationsBeforeFailure = n; }, flags);
         if (outcome.status == MS::kSuccess) {
-            EXPECT_TRUE(k7r_test::isWellFormedXmlFile(dir.file("x.xml"))) << n;
-            EXPECT_EQ(errorCount(outcome), 0u) << n;
+            EXPECT_EQ(k7r_test::readFileText(dir.file("x.xml")), complete) << n;
+            EXPECT_EQ(errorCount(outcome), sceneError.empty() ? 0u : 1u) << n;
+            EXPECT_EQ(errorCount(outcome, sceneError), 0u) << n;
             if (outcome.faultFired)
                 ++failures;  // the fault hit the closing message: no failure
             // Once an export gets through without reaching the fault, every
@@ -115,7 +146,7 @@ TEST_F(OutOfMemory, EveryFailingAllocationEndsCleanly)
                 break;
         } else {
             ++failures;
-            EXPECT_EQ(errorCount(outcome), 1u) << n;
+            EXPECT_EQ(errorCount(outcome, sceneError), 1u) << n;
             EXPECT_FALSE(k7r_test::fileExists(dir.file("x.xml"))) << n << ": " << [&] {
                 std::string texts;
                 for (const auto& message : outcome.messages)
@@ -125,7 +156,23 @@ TEST_F(OutOfMemory, EveryFailingAllocationEndsCleanly)
         }
         std::remove(dir.file("x.xml").c_str());
     }
-    EXPECT_GT(failures, 100);
+    return failures;
+}
+
+TEST_F(OutOfMemory, EveryFailingAllocationEndsCleanly)
+{
+    EXPECT_GT(sweepAllocations(dir, {}), 100);
+}
+
+// The same with the Animation and UserAttributes sections, whose writers
+// collect text of their own before it reaches the section.
+TEST_F(OutOfMemory, AnimationAndUserAttributesEndCleanly)
+{
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(animatedScene, "memory.json", error)) << error;
+    EXPECT_GT(sweepAllocations(dir, {"-an", "-ua"},
+                               "Invalid attribute user attribute type, ignoring (mode)"),
+              100);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "support/TempDir.h"
 
 #include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
 #include <libxml/xmlerror.h>
 
 #include <filesystem>
@@ -18,6 +20,15 @@ struct ContextDeleter {
 };
 struct DocDeleter {
     void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+struct XPathContextDeleter {
+    void operator()(xmlXPathContext* context) const { xmlXPathFreeContext(context); }
+};
+struct XPathObjectDeleter {
+    void operator()(xmlXPathObject* object) const { xmlXPathFreeObject(object); }
+};
+struct XmlCharDeleter {
+    void operator()(xmlChar* text) const { xmlFree(text); }
 };
 
 } // namespace
@@ -52,6 +63,31 @@ struct DocDeleter {
     if (!result)
         result << " in " << path;
     return result;
+}
+
+std::vector<std::string> xmlAttributeValues(const std::string& text, const std::string& xpath)
+{
+    std::vector<std::string> values;
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return values;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    std::unique_ptr<xmlDoc, DocDeleter> doc(xmlReadMemory(
+        text.data(), static_cast<int>(text.size()), "document.xml", nullptr, options));
+    if (!doc)
+        return values;
+    std::unique_ptr<xmlXPathContext, XPathContextDeleter> context(xmlXPathNewContext(doc.get()));
+    if (!context)
+        return values;
+    std::unique_ptr<xmlXPathObject, XPathObjectDeleter> result(xmlXPathEvalExpression(
+        reinterpret_cast<const xmlChar*>(xpath.c_str()), context.get()));
+    if (!result || !result->nodesetval)
+        return values;
+    for (int i = 0; i < result->nodesetval->nodeNr; ++i) {
+        std::unique_ptr<xmlChar, XmlCharDeleter> value(
+            xmlNodeGetContent(result->nodesetval->nodeTab[i]));
+        values.emplace_back(value ? reinterpret_cast<const char*>(value.get()) : "");
+    }
+    return values;
 }
 
 } // namespace k7r_test

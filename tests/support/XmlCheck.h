@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace k7r_test {
 
@@ -13,5 +14,10 @@ namespace k7r_test {
 
 // The same for a file's content; fails when the file cannot be read.
 ::testing::AssertionResult isWellFormedXmlFile(const std::string& path);
+
+// The values of the attributes an XPath expression selects (e.g.
+// "//Attribute[@name='lbl']/@value"), as libxml2 reads them back: references
+// resolved, in UTF-8. Empty when the text does not parse.
+std::vector<std::string> xmlAttributeValues(const std::string& text, const std::string& xpath);
 
 } // namespace k7r_test

@@ -276,7 +276,7 @@ namespace {
 
 // The stored value of a plug that names one value, unless the read is
 // switched to fail.
-bool fetch(const MPlug& plug, const AttrDef*& attribute, Value& value) {
+bool fetch(const MPlug& plug, const AttrDef*& attribute, const Value*& value) {
     if (plug.isNull()) return false;
     PlugKey key = keyOf(plug);
     if (!namesOneValue(key)) return false;
@@ -284,22 +284,22 @@ bool fetch(const MPlug& plug, const AttrDef*& attribute, Value& value) {
         return false;
     }
     attribute = key.leaf();
-    value = nodeOf(plug.node())->value(key);
+    value = &nodeOf(plug.node())->value(key);
     return true;
 }
 
 template <typename Number>
 MStatus getNumber(const MPlug& plug, Number& out, long long low, long long high) {
     const AttrDef* attribute = nullptr;
-    Value value;
+    const Value* value = nullptr;
     if (!fetch(plug, attribute, value)) return MStatus(MS::kFailure);
     if constexpr (std::is_floating_point<Number>::value) {
         double number = 0.0;
-        if (!readNumber(*attribute, value, number)) return MStatus(MS::kFailure);
+        if (!readNumber(*attribute, *value, number)) return MStatus(MS::kFailure);
         out = static_cast<Number>(number);
     } else {
         long long number = 0;
-        if (!readInteger(*attribute, value, number)) return MStatus(MS::kFailure);
+        if (!readInteger(*attribute, *value, number)) return MStatus(MS::kFailure);
         out = static_cast<Number>(number < low ? low : (number > high ? high : number));
     }
     return MStatus();
@@ -343,9 +343,9 @@ MStatus MPlug::getValue(double& value, MDGContext&) const {
 
 MStatus MPlug::getValue(MString& value, MDGContext&) const {
     const AttrDef* attribute = nullptr;
-    Value stored;
+    const Value* stored = nullptr;
     std::string text;
-    if (!fetch(*this, attribute, stored) || !readText(*attribute, stored, text)) {
+    if (!fetch(*this, attribute, stored) || !readText(*attribute, *stored, text)) {
         return MStatus(MS::kFailure);
     }
     value = MString(text.c_str(), static_cast<int>(text.size()));
@@ -354,13 +354,13 @@ MStatus MPlug::getValue(MString& value, MDGContext&) const {
 
 MStatus MPlug::getValue(MObject& value, MDGContext&) const {
     const AttrDef* attribute = nullptr;
-    Value stored;
+    const Value* stored = nullptr;
     if (!fetch(*this, attribute, stored)) return MStatus(MS::kFailure);
     const bool holdsMatrix = attribute->kind == AttrKind::Matrix ||
                              (attribute->kind == AttrKind::Typed &&
                               attribute->dataType == MFnData::kMatrix);
     if (!holdsMatrix) return MStatus(MS::kFailure);
-    auto* data = std::get_if<std::shared_ptr<SceneObject>>(&stored);
+    auto* data = std::get_if<std::shared_ptr<SceneObject>>(stored);
     // An element that was never set holds the identity.
     value = MObject(data != nullptr && *data ? *data : std::make_shared<MatrixDataObject>());
     return MStatus();

@@ -97,11 +97,12 @@ std::shared_ptr<AttrDef> Node::handleOf(const AttrDef* attribute) const {
         const_cast<AttrDef*>(attribute)->shared_from_this());
 }
 
-Value Node::value(const PlugKey& key) const {
+const Value& Node::value(const PlugKey& key) const {
+    static const Value kNone;
     auto it = values_.find(key);
     if (it != values_.end()) return it->second;
     const AttrDef* leaf = key.leaf();
-    return leaf != nullptr ? leaf->defaultValue : Value();
+    return leaf != nullptr ? leaf->defaultValue : kNone;
 }
 
 void Node::setValue(const PlugKey& key, Value newValue) {

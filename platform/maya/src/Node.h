@@ -41,8 +41,11 @@ struct Node : SceneObject {
     // The shared handle of one of this node's attributes.
     std::shared_ptr<AttrDef> handleOf(const AttrDef* attribute) const;
 
-    // The value of a resolved plug: the stored one, else the default.
-    Value value(const PlugKey& key) const;
+    // The value of a resolved plug: the stored one, else the default. A
+    // reference, not a copy: copying a value that holds text can fail for
+    // want of memory, and the library's variant copy does not survive that
+    // in optimised builds (the allocation-failure tests reach it).
+    const Value& value(const PlugKey& key) const;
     void setValue(const PlugKey& key, Value value);
     // Marks every array element on the way to `key` as existing.
     void addElements(const PlugKey& key);

@@ -1,0 +1,83 @@
+// The UserAttributes section of exported documents: the expected section
+// byte for byte, the errors for attributes that are left out, and string
+// values as an XML parser reads them back.
+#include "support/SceneExport.h"
+#include "support/TempDir.h"
+#include "support/XmlCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using k7r_test::exportTestScene;
+using k7r_test::sectionText;
+
+// userattributes_types.json: crate carries every supported type, k7R_
+// attributes, unsupported kinds (short, enum, string array, compound,
+// message), a float array and a float whose read fails; marker has only a
+// k7R_ attribute; builtIn is a default node (not exported); bone is a joint.
+class UserAttributesSection : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        exported = new k7r_test::SceneExport(exportTestScene("userattributes_types.json", "-ua"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete exported;
+        exported = nullptr;
+    }
+    static k7r_test::SceneExport* exported;
+};
+
+k7r_test::SceneExport* UserAttributesSection::exported = nullptr;
+
+TEST_F(UserAttributesSection, MatchesExpectedText)
+{
+    ASSERT_EQ(exported->result.exitCode, 0) << exported->result.err;
+    EXPECT_TRUE(k7r_test::isWellFormedXml(exported->document));
+    EXPECT_EQ(sectionText(exported->document, "UserAttributes"),
+              k7r_test::readFileText(k7r_test::testScenesDirectory() +
+                                     "userattributes_types.expected.xml"));
+}
+
+// One error per attribute left out, in attribute order; the node's other
+// attributes are still written.
+TEST_F(UserAttributesSection, LeftOutAttributesAreNamedInErrors)
+{
+    ASSERT_EQ(exported->result.exitCode, 0);
+    EXPECT_EQ(exported->result.err,
+              "Error: Invalid attribute user attribute type, ignoring (level)\n"
+              "Error: Invalid attribute user attribute type, ignoring (mode)\n"
+              "Error: Cannot read user attribute value, ignoring (samples)\n"
+              "Error: Invalid attribute user attribute type, ignoring (tags)\n"
+              "Error: Invalid attribute user attribute type, ignoring (set)\n"
+              "Error: Invalid attribute user attribute type, ignoring (owner)\n"
+              "Error: Cannot read user attribute value, ignoring (broken)\n");
+}
+
+// Markup characters come back unchanged; the "&cr;" and "&lf;" tokens are
+// gone, also where they sit next to escaped text.
+TEST_F(UserAttributesSection, StringValuesReadBackUnchanged)
+{
+    const struct {
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"lbl", "Crate \"A\" <big> & 'co'"},
+        {"onCreate", "spawn(\"dust\") && fade(<1>);done();"},
+        {"note", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> values = k7r_test::xmlAttributeValues(
+            exported->document, std::string("//Attribute[@name='") + c.name + "']/@value");
+        ASSERT_EQ(values.size(), 1u);
+        EXPECT_EQ(values[0], c.value);
+    }
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "support/SceneExport.h"
+
+#include "support/TempDir.h"
+#include "support/XmlCheck.h"
+
+#include <vector>
+
+namespace k7r_test {
+
+std::string testScenesDirectory()
+{
+    return std::string(K7R_SOURCE_DIR) + "/tests/scenes/";
+}
+
+SceneExport exportTestScene(const std::string& scene, const std::string& flags)
+{
+    TempDir dir;
+    std::vector<std::string> arguments;
+    if (!scene.empty()) {
+        arguments.push_back("--scene");
+        arguments.push_back(testScenesDirectory() + scene);
+    }
+    std::string command = "K7RExporter ";
+    if (!flags.empty())
+        command += flags + " ";
+    arguments.push_back(command + "-f out.xml");
+    SceneExport run;
+    run.result = runHost(arguments, dir.path());
+    run.document = readFileText(dir.file("out.xml"));
+    return run;
+}
+
+std::string sectionText(const std::string& document, const std::string& name)
+{
+    const std::string open = "  <" + name + ">\n";
+    const std::string close = "  </" + name + ">\n";
+    const auto begin = document.find(open);
+    if (begin == std::string::npos)
+        return std::string();
+    const auto end = document.find(close, begin);
+    if (end == std::string::npos)
+        return document.substr(begin);
+    return document.substr(begin, end + close.size() - begin);
+}
+
+void PrintTo(const SectionRun& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
+std::string sectionRunName(const ::testing::TestParamInfo<SectionRun>& info)
+{
+    return info.param.name;
+}
+
+void expectSectionMatches(const SectionRun& run, const std::string& name)
+{
+    const SceneExport exported = exportTestScene(run.scene, run.flags);
+    ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
+    EXPECT_TRUE(isWellFormedXml(exported.document));
+    EXPECT_EQ(sectionText(exported.document, name),
+              readFileText(testScenesDirectory() + run.expected));
+}
+
+} // namespace k7r_test

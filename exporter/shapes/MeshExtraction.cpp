@@ -10,6 +10,7 @@
 
 #include "exporter/shapes/NormalMapShaders.h"
 #include "exporter/shapes/PolygonCorners.h"
+#include "exporter/shapes/PolygonMaterial.h"
 #include "exporter/shapes/SkinWeightTable.h"
 #include "exporter/shapes/TriangleCornerAssembler.h"
 #include "geometry/IndexedTriangleSet.h"
@@ -59,17 +60,6 @@ VertexAttributes uvSetFlags(unsigned setCount)
     for (unsigned s = 0; s < setCount && s < 4; ++s)
         flags |= bits[s];
     return flags;
-}
-
-// The polygon's shading-group index as its material; a polygon without a
-// group (-1), or one the host's per-polygon list does not reach, takes the
-// first.
-int polygonMaterial(const MIntArray& polygonGroups, unsigned polygon)
-{
-    if (polygon >= polygonGroups.length())
-        return 0;
-    const int group = polygonGroups[polygon];
-    return group == -1 ? 0 : group;
 }
 
 // The colours of the current colour set; false when the mesh exports none.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class MDoubleArray;
@@ -22,6 +23,10 @@ public:
         float weights[4] = {};
         std::uint32_t influences[4] = {};
     };
+
+    SkinWeightTable() = default;
+    // A table of the given rows, by vertex id.
+    explicit SkinWeightTable(std::vector<Row> vertexRows) : rows(std::move(vertexRows)) {}
 
     // Reads the weights of every component of the cluster's output shape that
     // is `mesh`. One row per mesh point: a component beyond them is not

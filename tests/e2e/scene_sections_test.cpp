@@ -1,5 +1,6 @@
 // The Scene section of exported documents, byte for byte, for the scenes in
 // tests/scenes/ (scene_*.json with their expected sections).
+#include "support/DocumentText.h"
 #include "support/HostRunner.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
@@ -81,28 +82,6 @@ Export exportScene(const std::string& scene, const std::string& flags)
     return run;
 }
 
-// From "  <Scene>\n" through "  </Scene>\n", or empty when absent.
-std::string sceneSection(const std::string& document)
-{
-    const std::string open = "  <Scene>\n";
-    const std::string close = "  </Scene>\n";
-    const auto begin = document.find(open);
-    if (begin == std::string::npos)
-        return std::string();
-    const auto end = document.find(close, begin);
-    if (end == std::string::npos)
-        return document.substr(begin);
-    return document.substr(begin, end + close.size() - begin);
-}
-
-std::size_t countOccurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 class SceneSection : public ::testing::TestWithParam<SceneRun> {};
 
 TEST_P(SceneSection, MatchesExpectedText)
@@ -111,7 +90,7 @@ TEST_P(SceneSection, MatchesExpectedText)
     const Export exported = exportScene(run.scene, run.flags);
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     EXPECT_TRUE(k7r_test::isWellFormedXml(exported.document));
-    EXPECT_EQ(sceneSection(exported.document),
+    EXPECT_EQ(k7r_test::sectionText(exported.document, "Scene"),
               k7r_test::readFileText(scenesDir + run.expected));
 }
 
@@ -128,10 +107,10 @@ TEST(SceneWarnings, OneWarningPerJointWithoutUsableBindPose)
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     const std::string& err = exported.result.err;
     const std::string prefix = "k7rExport: Joint without bind pose found. Using current rotation (";
-    EXPECT_EQ(countOccurrences(err, prefix + "ankle)."), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix + "toe)."), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix + "wrist)."), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix), 3u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "ankle)."), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "toe)."), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "wrist)."), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix), 3u) << err;
 }
 
 // A shading group without a surfaceShader plug, and one that nothing feeds,
@@ -142,9 +121,9 @@ TEST(SceneWarnings, ShadingGroupsWithoutSurfaceShader)
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     const std::string& err = exported.result.err;
     const std::string prefix = "k7rExport: ShadingGroup surfaceShader attribute ";
-    EXPECT_EQ(countOccurrences(err, prefix + "not found (sgMissing)\n"), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix + "source plug not found (sgEmpty)\n"), 2u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix), 3u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "not found (sgMissing)\n"), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "source plug not found (sgEmpty)\n"), 2u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix), 3u) << err;
 }
 
 TEST(SceneWarnings, FilteredNodesAndSkippedSubtreesAreSilent)

@@ -85,9 +85,26 @@ std::unique_ptr<IndexedTriangleSet> ShapeExporter::extractTriangleSet(MFnMesh& m
                                                                       MFnSkinCluster& skinCluster,
                                                                       bool hasSkinCluster)
 {
-    const std::string path = mesh.partialPathName().asChar();
     TriangleMeshBuilder builder;
     builder.init();
+    readMeshCorners(mesh, skinCluster, hasSkinCluster, builder);
+    return buildTriangleSet(builder);
+}
+
+std::unique_ptr<IndexedTriangleSet> ShapeExporter::buildTriangleSet(TriangleMeshBuilder& builder)
+{
+    if ((builder.flags & VertexAttribute::tangent) != 0)
+        builder.computeTangents();
+    builder.weldVertices();
+    std::unique_ptr<IndexedTriangleSet> set(builder.buildIndexedTriangleSet());
+    builder.release();
+    return set;
+}
+
+void ShapeExporter::readMeshCorners(MFnMesh& mesh, MFnSkinCluster& skinCluster,
+                                    bool hasSkinCluster, TriangleMeshBuilder& builder)
+{
+    const std::string path = mesh.partialPathName().asChar();
     MItMeshPolygon polygons(mesh.object());
     const uint32_t triangles = countTriangles(polygons);
     builder.reserveTriangles(triangles);
@@ -156,10 +173,4 @@ std::unique_ptr<IndexedTriangleSet> ShapeExporter::extractTriangleSet(MFnMesh& m
     }
 
     builder.setFlags(flags);
-    if ((flags & VertexAttribute::tangent) != 0)
-        builder.computeTangents();
-    builder.weldVertices();
-    std::unique_ptr<IndexedTriangleSet> set(builder.buildIndexedTriangleSet());
-    builder.release();
-    return set;
 }

@@ -19,6 +19,7 @@ class MFnMesh;
 class MFnSkinCluster;
 class MObject;
 class MPointArray;
+class TriangleMeshBuilder;
 
 class ShapeExporter {
 public:
@@ -51,6 +52,14 @@ public:
     std::unique_ptr<IndexedTriangleSet> extractTriangleSet(MFnMesh& mesh,
                                                            MFnSkinCluster& skinCluster,
                                                            bool hasSkinCluster);
+
+    // The two halves of the extraction. readMeshCorners adds one vertex per
+    // triangle corner and one triangle per host triangle to an initialised
+    // builder and sets its flag word; buildTriangleSet computes the tangents
+    // the flags ask for, welds, builds the set and releases the builder.
+    void readMeshCorners(MFnMesh& mesh, MFnSkinCluster& skinCluster, bool hasSkinCluster,
+                         TriangleMeshBuilder& builder);
+    static std::unique_ptr<IndexedTriangleSet> buildTriangleSet(TriangleMeshBuilder& builder);
 
 private:
     // What one shape hands to the external shapes file: its name and

@@ -1,6 +1,8 @@
 // The IndexedTriangleSet element of a set, byte for byte.
 #include "geometry/IndexedTriangleSet.h"
 
+#include "support/XmlCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,7 +42,7 @@ std::unique_ptr<IndexedTriangleSet> makeSet(VertexAttributes flags)
 
 std::string xmlOf(const IndexedTriangleSet& set, float radius, const char* name = "m")
 {
-    const float center[3] = {1.5f, -2.0f, 1e-7f};
+    const float center[3] = {1.5f, -2.0f, 0.25f};
     std::ostringstream out;
     set.writeXml(name, 9, center, radius, out);
     return out.str();
@@ -49,7 +51,7 @@ std::string xmlOf(const IndexedTriangleSet& set, float radius, const char* name 
 TEST(TriangleSetXml, EveryAttributeInBitOrderWithBoneBytesAsNumbers)
 {
     const std::string expected =
-        "    <IndexedTriangleSet name=\"a&amp;b\" shapeId=\"9\" bvCenter=\"1.5 -2 1e-07\""
+        "    <IndexedTriangleSet name=\"a&amp;b\" shapeId=\"9\" bvCenter=\"1.5 -2 0.25\""
         " bvRadius=\"2.25\" isOptimized=\"true\">\n"
         "      <Vertices count=\"2\" normal=\"true\" uv0=\"true\" uv1=\"true\" uv2=\"true\""
         " uv3=\"true\" color=\"true\" blendweights=\"true\" tangent=\"true\">\n"
@@ -68,7 +70,9 @@ TEST(TriangleSetXml, EveryAttributeInBitOrderWithBoneBytesAsNumbers)
         "      </Subsets>\n"
         "    </IndexedTriangleSet>\n";
     // The name arrives already made XML text and is written as given.
-    EXPECT_EQ(xmlOf(*makeSet(0xFF), 2.25f, "a&amp;b"), expected);
+    const std::string xml = xmlOf(*makeSet(0xFF), 2.25f, "a&amp;b");
+    EXPECT_EQ(xml, expected);
+    EXPECT_TRUE(k7r_test::isWellFormedXml(xml));
 }
 
 // Normal and blend weights alone: p, n, bw, bi in that order; no tangent

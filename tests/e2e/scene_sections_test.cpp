@@ -47,13 +47,7 @@ const SceneRun sceneRuns[] = {
 
 using k7r_test::exportTestScene;
 
-std::size_t countOccurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
+using k7r_test::countOccurrences;
 
 class SceneSection : public ::testing::TestWithParam<SceneRun> {};
 
@@ -73,10 +67,10 @@ TEST(SceneWarnings, OneWarningPerJointWithoutUsableBindPose)
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     const std::string& err = exported.result.err;
     const std::string prefix = "k7rExport: Joint without bind pose found. Using current rotation (";
-    EXPECT_EQ(countOccurrences(err, prefix + "ankle)."), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix + "toe)."), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix + "wrist)."), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix), 3u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "ankle)."), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "toe)."), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "wrist)."), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix), 3u) << err;
 }
 
 // A shading group without a surfaceShader plug, and one that nothing feeds,
@@ -87,9 +81,9 @@ TEST(SceneWarnings, ShadingGroupsWithoutSurfaceShader)
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     const std::string& err = exported.result.err;
     const std::string prefix = "k7rExport: ShadingGroup surfaceShader attribute ";
-    EXPECT_EQ(countOccurrences(err, prefix + "not found (sgMissing)\n"), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix + "source plug not found (sgEmpty)\n"), 2u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix), 3u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "not found (sgMissing)\n"), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "source plug not found (sgEmpty)\n"), 2u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix), 3u) << err;
 }
 
 TEST(SceneWarnings, FilteredNodesAndSkippedSubtreesAreSilent)

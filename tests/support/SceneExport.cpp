@@ -30,19 +30,6 @@ SceneExport exportTestScene(const std::string& scene, const std::string& flags)
     return run;
 }
 
-std::string sectionText(const std::string& document, const std::string& name)
-{
-    const std::string open = "  <" + name + ">\n";
-    const std::string close = "  </" + name + ">\n";
-    const auto begin = document.find(open);
-    if (begin == std::string::npos)
-        return std::string();
-    const auto end = document.find(close, begin);
-    if (end == std::string::npos)
-        return document.substr(begin);
-    return document.substr(begin, end + close.size() - begin);
-}
-
 void PrintTo(const SectionRun& run, std::ostream* out)
 {
     *out << run.name;

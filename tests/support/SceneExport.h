@@ -2,6 +2,7 @@
 // the document.
 #pragma once
 
+#include "support/DocumentText.h"
 #include "support/HostRunner.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,6 @@ struct SceneExport {
 // Runs "K7RExporter <flags> -f out.xml" on tests/scenes/<scene> (a new scene
 // when `scene` is empty) in a temporary directory, with the fault check on.
 SceneExport exportTestScene(const std::string& scene, const std::string& flags);
-
-// The section `name` of a document: from "  <name>\n" through "  </name>\n"
-// (the section's text and the line feed that follows it); empty when the
-// section is absent, the rest of the document when it is not closed.
-std::string sectionText(const std::string& document, const std::string& name);
 
 // One export of a test scene whose section is compared with an expected file.
 struct SectionRun {

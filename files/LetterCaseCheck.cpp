@@ -80,10 +80,10 @@ bool storedNameDiffers(const char* prefix)
     HANDLE search = FindFirstFileW(widePrefix, &found);
     if (search == INVALID_HANDLE_VALUE)
         return false;
-    WCHAR wideName[widePathUnits];
-    const bool differs = toWidePath(lastComponent(prefix), wideName) && !sameUnits(wideName, found.cFileName);
+    // The search is closed at once: only its first entry is needed.
     FindClose(search);
-    return differs;
+    WCHAR wideName[widePathUnits];
+    return toWidePath(lastComponent(prefix), wideName) && !sameUnits(wideName, found.cFileName);
 }
 
 } // namespace

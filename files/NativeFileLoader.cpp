@@ -1,5 +1,7 @@
 #include "files/NativeFileLoader.h"
 
+#include <memory>
+
 #include "files/NativeFile.h"
 #include "files/PathType.h"
 
@@ -29,12 +31,11 @@ File* NativeFileLoader::open(const char* path, FileMode mode, bool isAbsolute)
     std::string candidate;
     if (existingRedirect(full, candidate))
         full = candidate;
-    auto* file = new NativeFile;
-    if (!file->open(full.c_str(), mode)) {
-        delete file;
+    // Held until it is handed over, so an exception while opening frees it.
+    std::unique_ptr<NativeFile> file(new NativeFile);
+    if (!file->open(full.c_str(), mode))
         return nullptr;
-    }
-    return file;
+    return file.release();
 }
 
 bool NativeFileLoader::exists(const char* path, bool isAbsolute)

@@ -1,6 +1,7 @@
 #include "geometry/TriangleMeshBuilder.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstddef>
 #include <cstring>
 
@@ -187,7 +188,9 @@ IndexedTriangleSet* TriangleMeshBuilder::buildIndexedTriangleSet()
 {
     std::vector<MaterialRun> runs;
     groupByMaterial(runs);
-    IndexedTriangleSet* set = new IndexedTriangleSet();
+    // Owned here until it is handed over: a failed allocation of one of its
+    // arrays frees the set and the arrays made before.
+    std::unique_ptr<IndexedTriangleSet> set(new IndexedTriangleSet());
     const uint32_t vertexCount = static_cast<uint32_t>(vertices.size());
     set->allocate(vertexCount, flags);
     const bool wide = IndexedTriangleSet::needsWideIndices(vertexCount);
@@ -198,7 +201,7 @@ IndexedTriangleSet* TriangleMeshBuilder::buildIndexedTriangleSet()
     else
         fillIndices(set->indices16());
     fillSubsets(*set, runs);
-    return set;
+    return set.release();
 }
 
 void TriangleMeshBuilder::fillVertexArrays(IndexedTriangleSet& set)

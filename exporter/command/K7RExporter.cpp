@@ -122,6 +122,8 @@ MStatus K7RExporter::runExport(const MArgList& args)
         context.outputPath,
         [&](std::ostream& out) { return writeDocument(out, name, options, sections, shapesFile); },
         failure);
+    if (written)
+        shapesFile.keep();
     if (!written) {
         if (failure.empty())
             failure = shapesFile.failure();

@@ -40,9 +40,9 @@ MStatus ShapeExporter::writeNurbsCurve(const MObject& node, ExportContext& conte
     const CurveForm kept = curveForm(form, degree, cvs.length());
 
     if (binaryfiles) {
-        handOverRecord(context, {name, found->second, nullptr, nullptr, 0.0f, &cvs,
-                                 kept.keptControlVertices, kept.closed});
-        return MS::kSuccess;
+        const bool recorded = handOverRecord(context, {name, found->second, nullptr, nullptr, 0.0f,
+                                                       &cvs, kept.keptControlVertices, kept.closed});
+        return recorded ? MS::kSuccess : MS::kFailure;
     }
     out << "    <NurbsCurve";
     writeXmlAttribute(out, "name", name);

@@ -2,11 +2,20 @@
 // the hand-over of binary records.
 #include "exporter/shapes/ShapeExporter.h"
 
+#include "exporter/shapesfile/ShapeRecordWriters.h"
+#include "geometry/CubicSpline.h"
+
 #include <maya/MDistance.h>
 #include <maya/MFn.h>
 #include <maya/MFnMesh.h>
 #include <maya/MItDependencyNodes.h>
+#include <maya/MGlobal.h>
 #include <maya/MObject.h>
+#include <maya/MPointArray.h>
+#include <maya/MString.h>
+
+#include <utility>
+#include <vector>
 
 ShapeExporter::ShapeExporter(const ExportOptions& options)
     : normals(options.normals),
@@ -47,15 +56,35 @@ MStatus ShapeExporter::writeShapes(ExportContext& context, std::ostream& out)
     return MS::kSuccess;
 }
 
-// ---------------------------------------------------------------------------
-// BINARY RECORD HAND-OVER. With binaryfiles, every shape arrives here instead
-// of becoming text: this is where its record for the external shapes file is
-// built (the mesh record from the set and its sphere, the curve record from a
-// cubic spline over the scaled control vertices) and appended to the
-// command's record list, which writes and frees the records after the
-// document's Files and Materials text. The record builders come with the
-// external shapes file; until then nothing is recorded and no file is made.
-// ---------------------------------------------------------------------------
-void ShapeExporter::handOverRecord(ExportContext&, const ShapeRecordSource&)
+// With binaryfiles every shape arrives here instead of becoming text: its
+// record for the external shapes file is built (the mesh record from the set
+// and its sphere, the curve record from a cubic spline over the scaled control
+// vertices) and appended to the command's record list, which writes and frees
+// the records at the Shapes place of the document.
+bool ShapeExporter::handOverRecord(ExportContext& context, const ShapeRecordSource& shape)
 {
+    ShapeRecord record;
+    if (shape.set != nullptr) {
+        record.type = writeMeshRecord(shape.name.c_str(), shape.shapeId, shape.center,
+                                      shape.radius, *shape.set, record.data, record.size);
+    } else {
+        // Each coordinate is scaled in double precision and converted once.
+        std::vector<Point3> points(shape.keptControlVertices);
+        for (unsigned i = 0; i < shape.keptControlVertices; ++i) {
+            const MPoint& cv = (*shape.controlVertices)[i];
+            points[i] = Point3{static_cast<float>(unitScale * cv.x),
+                               static_cast<float>(unitScale * cv.y),
+                               static_cast<float>(unitScale * cv.z)};
+        }
+        const CubicSpline spline(shape.keptControlVertices, points.data(), shape.closed ? 1 : 0);
+        record.type = writeCurveRecord(shape.name.c_str(), shape.shapeId, spline, record.data,
+                                       record.size);
+    }
+    if (record.type == 0) {
+        MGlobal::displayWarning(
+            MString(("k7rExport: Shape too large for the shapes file (" + shape.name + ")").c_str()));
+        return false;
+    }
+    context.shapeRecords.push_back(std::move(record));
+    return true;
 }

@@ -39,7 +39,8 @@ public:
     MStatus writeShapes(ExportContext& context, std::ostream& out);
 
     // One mesh; intermediate meshes and meshes without a shape identifier
-    // are passed over. Always succeeds.
+    // are passed over. Fails only when its binary record would be too large
+    // for the shapes file.
     MStatus writeMesh(ExportContext& context, MFnMesh& mesh, std::ostream& out);
 
     // One curve node. Fails only when its control vertices cannot be read.
@@ -75,7 +76,9 @@ private:
         unsigned keptControlVertices;
         bool closed;
     };
-    void handOverRecord(ExportContext& context, const ShapeRecordSource& shape);
+    // Appends the shape's record to the context's record list. False, with a
+    // warning naming the shape, when the record is too large for the file.
+    bool handOverRecord(ExportContext& context, const ShapeRecordSource& shape);
 
     bool normals;
     bool colors;

@@ -44,7 +44,10 @@ MStatus ShapeExporter::writeMesh(ExportContext& context, MFnMesh& mesh, std::ost
         radius = sphere->radius;
     }
     if (binaryfiles) {
-        handOverRecord(context, {name, found->second, set.get(), center, radius, nullptr, 0, false});
+        // A record too large for the file fails the pass (and the export).
+        if (!handOverRecord(context,
+                            {name, found->second, set.get(), center, radius, nullptr, 0, false}))
+            return MS::kFailure;
     } else {
         // Host names may hold markup characters; the element gets them escaped.
         set->writeXml(escapeXmlAttribute(name).c_str(), found->second, center, radius, out);

@@ -69,6 +69,33 @@ std::string openedPath(const std::string& shapesPath, const std::string& outputP
     return directory + shapesPath;
 }
 
+// The header on the file itself, then the enciphered record stream. Every
+// record's buffer is freed once written, and all of them on a failure.
+bool writeStream(FilePointer file, const std::string& path, ShapeRecordList& records,
+                 std::string& failureText)
+{
+    const int32_t keyRow = chooseKeyRow();
+    const uint8_t header[4] = {0x00, static_cast<uint8_t>(keyRow), 0x00, 0x03};
+    bool written = writeAll(*file, header, 4);
+    // From here on the filter owns the file: deleting it closes the file.
+    std::unique_ptr<UGCProtection> filter(new UGCProtection(1, keyRow, file.get(), true));
+    file.release();
+    written = written && filter->isOpen() && writeWord(*filter, static_cast<uint32_t>(records.size()));
+    for (ShapeRecord& record : records) {
+        written = written && writeWord(*filter, record.type) && writeWord(*filter, record.size)
+               && writeAll(*filter, record.data.get(), record.size);
+        record.data.reset();
+        if (!written)
+            break;
+    }
+    if (!written) {
+        failureText = "Cannot write " + path + ": " + writeFailureReason();
+        for (ShapeRecord& record : records)
+            record.data.reset();
+    }
+    return written;
+}
+
 } // namespace
 
 int32_t chooseKeyRow()
@@ -82,6 +109,17 @@ int32_t chooseKeyRow()
 ShapesFileWriter::ShapesFileWriter(const std::string& outputPath, ShapeRecordList& records)
     : outputPath(outputPath), records(records)
 {
+}
+
+ShapesFileWriter::~ShapesFileWriter()
+{
+    if (kept || writtenPath.empty())
+        return;
+    try {
+        removeFile(writtenPath.c_str());
+    } catch (...) {
+        // Nothing more can be done while unwinding from a failure.
+    }
 }
 
 std::string ShapesFileWriter::shapesFilePath(const std::string& outputPath)
@@ -114,29 +152,14 @@ bool ShapesFileWriter::write(std::ostream& document)
 bool ShapesFileWriter::writeFile()
 {
     const std::string path = shapesFilePath(outputPath);
+    // Known before the file can exist, so that every way out after opening,
+    // an exception (out of memory) included, removes the file again unless
+    // the whole document is kept (see the destructor).
+    writtenPath = openedPath(path, outputPath);
     FilePointer file(fileSystem.open(path.c_str(), Write));
-    if (!file || !file->isOpen())
+    if (!file || !file->isOpen()) {
+        writtenPath.clear();
         return false;
-    const int32_t keyRow = chooseKeyRow();
-    const uint8_t header[4] = {0x00, static_cast<uint8_t>(keyRow), 0x00, 0x03};
-    bool written = writeAll(*file, header, 4);
-    // From here on the filter owns the file: deleting it closes the file.
-    std::unique_ptr<UGCProtection> filter(new UGCProtection(1, keyRow, file.release(), true));
-    written = written && filter->isOpen() && writeWord(*filter, static_cast<uint32_t>(records.size()));
-    for (ShapeRecord& record : records) {
-        written = written && writeWord(*filter, record.type) && writeWord(*filter, record.size)
-               && writeAll(*filter, record.data.get(), record.size);
-        record.data.reset();
-        if (!written)
-            break;
     }
-    if (!written) {
-        failureText = "Cannot write " + path + ": " + writeFailureReason();
-        for (ShapeRecord& record : records)
-            record.data.reset();
-    }
-    filter.reset();
-    if (!written)
-        removeFile(openedPath(path, outputPath).c_str());
-    return written;
+    return writeStream(std::move(file), path, records, failureText);
 }

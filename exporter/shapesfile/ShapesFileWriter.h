@@ -12,6 +12,14 @@ public:
     // outputPath: the document's path; the shapes file is that path with
     // ".shapes" appended. The records are written in list order.
     ShapesFileWriter(const std::string& outputPath, ShapeRecordList& records);
+    // Removes a shapes file it wrote unless keep() was called: a document
+    // that failed after the file was written must not leave the file behind.
+    ~ShapesFileWriter();
+    ShapesFileWriter(const ShapesFileWriter&) = delete;
+    ShapesFileWriter& operator=(const ShapesFileWriter&) = delete;
+
+    // The document is complete: the file stays.
+    void keep() { kept = true; }
 
     // Without records writes nothing and creates no file. Otherwise writes
     // the Shapes element's start into `document`, the shapes file (a plain
@@ -38,6 +46,9 @@ private:
     std::string outputPath;
     ShapeRecordList& records;
     std::string failureText;
+    // Where the file is written, from the moment it may exist.
+    std::string writtenPath;
+    bool kept = false;
 };
 
 // The key row for a new shapes file: 1 to getKeyRowCount() from the low 32

@@ -135,16 +135,6 @@ TEST(ShapesMessages, NoWeightsWarnings)
     EXPECT_EQ(k7r_test::countOccurrences(faults.result.err, warning), 6u) << faults.result.err;
 }
 
-// With binary shapes no Shapes text is written (the records come with the
-// external shapes file).
-TEST(ShapesBinary, NoTextInBinaryMode)
-{
-    const Export exported = exportScene(scenesDir + "shapes_curves.json", "-shap -nc -bin");
-    ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
-    EXPECT_TRUE(k7r_test::isWellFormedXml(exported.document));
-    EXPECT_EQ(exported.document.find("Shapes"), std::string::npos) << exported.document;
-}
-
 // Without "nurbscurves" the curves are not written; the mesh is.
 TEST(ShapesCurves, CurvesOnlyWithTheirFlag)
 {

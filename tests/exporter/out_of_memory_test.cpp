@@ -9,6 +9,7 @@
 #include "support/XmlCheck.h"
 
 #include <k7r_standin/StandIn.h>
+#include <k7r_standin/Win32StandIn.h>
 #include <maya/MArgList.h>
 
 #include <gtest/gtest.h>
@@ -129,13 +130,20 @@ long sweepAllocations(const k7r_test::TempDir& dir, const std::vector<std::strin
     EXPECT_EQ(exportWith(path, [] {}, flags).status, MS::kSuccess);
     const std::string complete = k7r_test::readFileText(dir.file("x.xml"));
     EXPECT_TRUE(k7r_test::isWellFormedXml(complete));
+    // With binary shapes, the shapes file too (the key row is pinned).
+    const std::string completeShapes = k7r_test::fileExists(dir.file("x.xml.shapes"))
+        ? k7r_test::readFileText(dir.file("x.xml.shapes")) : std::string();
     std::remove(dir.file("x.xml").c_str());
+    std::remove(dir.file("x.xml.shapes").c_str());
     long failures = 0;
     for (long n = 0;; ++n) {
         const Outcome outcome =
             exportWith(path, [n] { k7r_test::allocationsBeforeFailure = n; }, flags);
         if (outcome.status == MS::kSuccess) {
             EXPECT_EQ(k7r_test::readFileText(dir.file("x.xml")), complete) << n;
+            if (!completeShapes.empty()) {
+                EXPECT_TRUE(k7r_test::readFileText(dir.file("x.xml.shapes")) == completeShapes) << n;
+            }
             EXPECT_EQ(errorCount(outcome), sceneError.empty() ? 0u : 1u) << n;
             EXPECT_EQ(errorCount(outcome, sceneError), 0u) << n;
             if (outcome.faultFired)
@@ -147,6 +155,7 @@ long sweepAllocations(const k7r_test::TempDir& dir, const std::vector<std::strin
         } else {
             ++failures;
             EXPECT_EQ(errorCount(outcome, sceneError), 1u) << n;
+            EXPECT_FALSE(k7r_test::fileExists(dir.file("x.xml.shapes"))) << n;
             EXPECT_FALSE(k7r_test::fileExists(dir.file("x.xml"))) << n << ": " << [&] {
                 std::string texts;
                 for (const auto& message : outcome.messages)
@@ -155,6 +164,7 @@ long sweepAllocations(const k7r_test::TempDir& dir, const std::vector<std::strin
             }();
         }
         std::remove(dir.file("x.xml").c_str());
+        std::remove(dir.file("x.xml.shapes").c_str());
     }
     return failures;
 }
@@ -173,6 +183,32 @@ TEST_F(OutOfMemory, AnimationAndUserAttributesEndCleanly)
     EXPECT_GT(sweepAllocations(dir, {"-an", "-ua"},
                                "Invalid attribute user attribute type, ignoring (mode)"),
               100);
+}
+
+// A mesh and a curve, inline and into the enciphered shapes file: the
+// builder's, the set's and the records' buffers are freed on every way out,
+// and a failed binary export leaves neither the document nor the file.
+const char* const shapesScene = R"({"format": 1, "nodes": [
+  {"type": "transform", "name": "quad"},
+  {"type": "mesh", "name": "quadShape", "parent": "quad",
+   "data": {"points": [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0]], "faces": [[0, 1, 2, 3]],
+            "normals": [[0, 0, 1]], "faceNormals": [[0, 0, 0, 0]]}},
+  {"type": "transform", "name": "path"},
+  {"type": "nurbsCurve", "name": "pathShape", "parent": "path",
+   "data": {"degree": 3, "cvs": [[0, 0, 0], [1, 2, 0], [2, 0, 1], [3, 1, 1]]}}]})";
+
+TEST_F(OutOfMemory, InlineAndBinaryShapesEndCleanly)
+{
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(shapesScene, "memory.json", error)) << error;
+    EXPECT_GT(sweepAllocations(dir, {"-shap", "-n", "-nc"}), 100);
+
+    const std::string table = std::string(K7R_SOURCE_DIR) + "/files/K7RExporter.keys";
+    setenv("K7R_KEY_TABLE", k7r_standin::toWindowsPath(table).c_str(), 1);
+    k7r_standin::pinPerformanceCounter(7);
+    EXPECT_GT(sweepAllocations(dir, {"-shap", "-n", "-nc", "-bin"}), 100);
+    k7r_standin::unpinPerformanceCounter();
+    unsetenv("K7R_KEY_TABLE");
 }
 
 } // namespace

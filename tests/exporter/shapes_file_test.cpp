@@ -274,6 +274,8 @@ protected:
         const bool ok = writer.write(out);
         document = out.str();
         failure = writer.failure();
+        if (ok)
+            writer.keep();
         return ok;
     }
 
@@ -386,6 +388,20 @@ TEST_F(ShapesFile, FullDeviceFailsWithItsReason)
     EXPECT_TRUE(S_ISCHR(after.st_mode));
 }
 
+// A file written completely is removed again when the document it belongs
+// with fails afterwards (the writer is not told to keep it).
+TEST_F(ShapesFile, FileIsRemovedUnlessKept)
+{
+    addRecords();
+    {
+        ShapesFileWriter writer(output, records);
+        std::ostringstream out;
+        ASSERT_TRUE(writer.write(out));
+        EXPECT_TRUE(k7r_test::fileExists(dir.file("level.xml.shapes")));
+    }
+    EXPECT_FALSE(k7r_test::fileExists(dir.file("level.xml.shapes")));
+}
+
 // A file that stops accepting bytes part way, at every place in the stream:
 // each write is checked, the export fails and says so.
 TEST_F(ShapesFile, WriteFailingPartWayFails)
@@ -440,6 +456,39 @@ TEST(ShapesFileLoaders, EachExportAddsALoaderOfPriorityTen)
     for (const IFileLoader* loader : fileSystem.loaders)
         tens += loader->priority == 10 ? 1 : 0;
     EXPECT_GE(tens, 2u);
+}
+
+} // namespace
+
+namespace {
+
+// The key table is read before the document is opened: a missing one is
+// named in one error, and neither a document nor a shapes file is made. The
+// table's contents never appear in the message.
+TEST(ShapesFileKeyTable, MissingTableFailsBeforeAnythingIsWritten)
+{
+    k7r_test::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(
+        k7r_test::readFileText(std::string(K7R_SOURCE_DIR) + "/tests/scenes/shapes_cube.json"),
+        "shapes_cube.json", error))
+        << error;
+    const std::string missing = dir.windowsPath() + "/missing.keys";
+    setenv("K7R_KEY_TABLE", missing.c_str(), 1);
+    k7r_standin::clearMessages();
+    K7RExporter command;
+    const MStatus status =
+        command.doIt(k7r_standin::makeArgList({"-shap", "-bin", "-f", dir.windowsPath() + "/x.xml"}));
+    unsetenv("K7R_KEY_TABLE");
+    k7r_standin::newScene();
+    EXPECT_EQ(status, MS::kFailure);
+    EXPECT_FALSE(k7r_test::fileExists(dir.file("x.xml")));
+    EXPECT_FALSE(k7r_test::fileExists(dir.file("x.xml.shapes")));
+    std::vector<std::string> errors;
+    for (const auto& message : k7r_standin::messages())
+        if (message.kind == k7r_standin::MessageKind::Error)
+            errors.push_back(message.text);
+    EXPECT_EQ(errors, std::vector<std::string>{"k7rExport: Cannot open the key table '" + missing + "'."});
 }
 
 } // namespace

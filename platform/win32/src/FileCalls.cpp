@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
 #include <cerrno>
 
 using namespace k7r_win32;
@@ -69,12 +70,26 @@ HANDLE openResolved(const ResolvedPath& resolved, DWORD access, DWORD shareMode,
         close(fd);
         return failOpen(ERROR_ACCESS_DENIED);
     }
-    auto* file = new OpenFile{fd, access, shareMode, info.st_dev, info.st_ino};
-    if (!registerFile(file)) {
+    std::unique_ptr<OpenFile> owned;
+    try {
+        owned.reset(new OpenFile{fd, access, shareMode, info.st_dev, info.st_ino});
+    } catch (...) {
         close(fd);
-        delete file;
+        throw;
+    }
+    OpenFile* file = owned.get();
+    bool registered = false;
+    try {
+        registered = registerFile(file);
+    } catch (...) {
+        close(fd);
+        throw;
+    }
+    if (!registered) {
+        close(fd);
         return failOpen(ERROR_SHARING_VIOLATION);
     }
+    owned.release();
     // Only regular files are truncated; a device such as /dev/full is not.
     if (creation == CREATE_ALWAYS && S_ISREG(info.st_mode) && ftruncate(fd, 0) != 0) {
         const int error = errno;

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <vector>
 
@@ -143,10 +144,10 @@ extern "C" HANDLE WINAPI FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW fin
         return failSearch(error);
     if (!describe(entry, *findData))
         return failSearch(ERROR_FILE_NOT_FOUND);
-    auto* search = new OpenSearch{path};
-    registerSearch(search);
+    std::unique_ptr<OpenSearch> search(new OpenSearch{path});
+    registerSearch(search.get());
     SetLastError(NO_ERROR);
-    return search;
+    return search.release();
 }
 
 extern "C" BOOL WINAPI FindClose(HANDLE findFile)

@@ -1,5 +1,6 @@
 #include "exporter/command/SectionPasses.h"
 
+#include "exporter/dynamics/DynamicsExporter.h"
 #include "exporter/scene/SceneExporter.h"
 
 #include <maya/MGlobal.h>
@@ -27,9 +28,11 @@ bool runScene(const ExportOptions& options, ExportContext& context, std::ostream
 }
 
 // Particle systems with their emitter shapes and materials; the result is not
-// consulted. Not written yet: the section stays empty.
-bool runDynamics(const ExportOptions&, ExportContext&, std::ostream&)
+// consulted: a failed pass leaves an empty Dynamics section.
+bool runDynamics(const ExportOptions& options, ExportContext& context, std::ostream& buffer)
 {
+    DynamicsExporter writer(options.particleSystems, options.verbose);
+    writer.writeDynamics(context, buffer);
     return true;
 }
 

@@ -1,17 +1,16 @@
 // The Scene section of exported documents, byte for byte, for the scenes in
 // tests/scenes/ (scene_*.json with their expected sections).
-#include "support/HostRunner.h"
+#include "support/SceneExport.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
-const std::string scenesDir = std::string(K7R_SOURCE_DIR) + "/tests/scenes/";
+const std::string scenesDir = k7r_test::scenesDirectory();
 
 struct SceneRun {
     const char* name;      // test label
@@ -58,49 +57,14 @@ const SceneRun sceneRuns[] = {
     {"DynamicsAndClipDistance", "scene_dynamics.json", "", "scene_dynamics.expected.xml"},
 };
 
-struct Export {
-    k7r_test::HostResult result;
-    std::string document;
-};
-
-Export exportScene(const std::string& scene, const std::string& flags)
-{
-    k7r_test::TempDir dir;
-    std::vector<std::string> arguments;
-    if (!scene.empty()) {
-        arguments.push_back("--scene");
-        arguments.push_back(scenesDir + scene);
-    }
-    std::string command = "K7RExporter ";
-    if (!flags.empty())
-        command += flags + " ";
-    arguments.push_back(command + "-f out.xml");
-    Export run;
-    run.result = k7r_test::runHost(arguments, dir.path());
-    run.document = k7r_test::readFileText(dir.file("out.xml"));
-    return run;
-}
+using k7r_test::countOccurrences;
+using k7r_test::exportScene;
+using Export = k7r_test::SceneExport;
 
 // From "  <Scene>\n" through "  </Scene>\n", or empty when absent.
 std::string sceneSection(const std::string& document)
 {
-    const std::string open = "  <Scene>\n";
-    const std::string close = "  </Scene>\n";
-    const auto begin = document.find(open);
-    if (begin == std::string::npos)
-        return std::string();
-    const auto end = document.find(close, begin);
-    if (end == std::string::npos)
-        return document.substr(begin);
-    return document.substr(begin, end + close.size() - begin);
-}
-
-std::size_t countOccurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
+    return k7r_test::sectionText(document, "Scene");
 }
 
 class SceneSection : public ::testing::TestWithParam<SceneRun> {};

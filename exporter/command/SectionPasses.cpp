@@ -1,11 +1,13 @@
 #include "exporter/command/SectionPasses.h"
 
 #include "exporter/dynamics/DynamicsExporter.h"
+#include "exporter/materials/MaterialExporter.h"
 #include "exporter/scene/SceneExporter.h"
 
 #include <maya/MGlobal.h>
 #include <maya/MString.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -52,15 +54,20 @@ bool runSceneQuery(const ExportOptions& options, ExportContext& context, std::os
     MGlobal::executeCommand("file -q -sceneName", result, options.verbose, false);
     context.scenePath = result.asChar();
     context.sceneDirectory = directoryOf(context.scenePath);
-    context.exportDirectory = directoryOf(context.outputPath);
+    // An output path given with backslashes ("C:\out\level.xml", usual from
+    // scripts) still names its directory: paths are compared with "/" only.
+    std::string outputPath = context.outputPath;
+    std::replace(outputPath.begin(), outputPath.end(), '\\', '/');
+    context.exportDirectory = directoryOf(outputPath);
     return true;
 }
 
-// Texture files and materials; false ends the export. Not written yet: the
-// section stays empty.
-bool runFilesAndMaterials(const ExportOptions&, ExportContext&, std::ostream&)
+// Texture files and materials; false ends the export.
+bool runFilesAndMaterials(const ExportOptions& options, ExportContext& context,
+                          std::ostream& buffer)
 {
-    return true;
+    MaterialExporter writer(options, context);
+    return writer.writeFilesAndMaterials(context, options.shapes, buffer);
 }
 
 // Keyframe animation; false ends the export. Not written yet: the section

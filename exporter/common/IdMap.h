@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 // A key text -> 1-based identifier map. An identifier is allocated as the
 // map's size plus one when its key is first inserted; a key seen again keeps
@@ -11,10 +13,13 @@
 // as unsigned characters), which fixes the order sections list them in.
 using IdMap = std::map<std::string, std::uint32_t>;
 
-// A custom shader or texture path -> the file identifier that the file IdMap
-// allocated for it. The first insertion for a path wins; this map allocates
-// no identifiers of its own.
-using CustomFileIdMap = std::map<std::string, std::uint32_t>;
+// Every (custom shader or texture path, file identifier) pair that the file
+// IdMap allocated for a custom file, ordered by path, then identifier. A path
+// used both as a custom shader and as a custom texture has two keys in the
+// file IdMap and so two identifiers; both pairs are kept, so that every
+// identifier a Material refers to has its File element. Allocates no
+// identifiers of its own.
+using CustomFileIdMap = std::set<std::pair<std::string, std::uint32_t>>;
 
 // Returns the identifier of `key`, allocating the next one when it is new.
 inline std::uint32_t getOrAddId(IdMap& map, const std::string& key)

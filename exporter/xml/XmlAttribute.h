@@ -30,3 +30,10 @@ void writeXmlAttribute(std::ostream& out, const char* name, Number a, Number b, 
 {
     out << ' ' << name << "=\"" << +a << ' ' << +b << ' ' << +c << '"';
 }
+
+// Four numbers separated by single blanks: a colour with its alpha.
+template <class Number>
+void writeXmlAttribute(std::ostream& out, const char* name, Number a, Number b, Number c, Number d)
+{
+    out << ' ' << name << "=\"" << +a << ' ' << +b << ' ' << +c << ' ' << +d << '"';
+}

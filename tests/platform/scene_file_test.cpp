@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -166,6 +167,32 @@ TEST_F(SceneFile, ExistingNodesAreChanged) {
     EXPECT_EQ(dag.parentCount(), 1u);
     EXPECT_FALSE(dag.findPlug("visibility").asBool());
     EXPECT_EQ(nodeNames().size(), 9u);
+}
+
+// JSON has no NaN or infinities: "nan", "inf" and "-inf" stand for them where
+// a number is expected; any other text is still refused.
+TEST_F(SceneFile, NumbersMayBeNanOrInfinite) {
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(
+        R"({"format": 1, "newScene": false, "nodes": [{"type": "lambert", "name": "l",
+             "attributes": {"translucence": "nan", "refractiveIndex": "inf",
+                            "color": ["-inf", 0, 1]},
+             "dynamic": [{"long": "d", "type": "double", "value": "nan"}]}]})",
+        "special.json", error))
+        << error;
+    MObject node;
+    for (MItDependencyNodes it; !it.isDone(); it.next()) node = it.item();
+    const MFnDependencyNode lambert(node);
+    EXPECT_TRUE(std::isnan(lambert.findPlug("translucence").asFloat()));
+    EXPECT_TRUE(std::isnan(lambert.findPlug("d").asDouble()));
+    EXPECT_EQ(lambert.findPlug("refractiveIndex").asFloat(), INFINITY);
+    EXPECT_EQ(lambert.findPlug("colorR").asFloat(), -INFINITY);
+
+    EXPECT_FALSE(k7r_standin::loadSceneText(
+        R"({"format": 1, "nodes": [{"type": "lambert", "name": "l",
+             "attributes": {"translucence": "NaN"}}]})",
+        "special.json", error));
+    EXPECT_EQ(error, "special.json: $.nodes[0].attributes.translucence: expected a number");
 }
 
 // Every data block of the format, with references to nodes defined later.

@@ -1,6 +1,7 @@
 #include "SceneJsonChecks.h"
 
 #include <cctype>
+#include <limits>
 
 namespace k7r_standin {
 
@@ -49,6 +50,14 @@ long long requireInteger(const SceneJson& value, const std::string& path) {
 }
 
 double requireNumber(const SceneJson& value, const std::string& path) {
+    // JSON has no NaN or infinities; the texts "nan", "inf" and "-inf" stand
+    // for them wherever a number is expected.
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (text == "nan") return std::numeric_limits<double>::quiet_NaN();
+        if (text == "inf") return std::numeric_limits<double>::infinity();
+        if (text == "-inf") return -std::numeric_limits<double>::infinity();
+    }
     if (!value.is_number()) fail(path, "expected a number");
     return value.get<double>();
 }

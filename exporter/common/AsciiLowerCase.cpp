@@ -1,0 +1,11 @@
+#include "exporter/common/AsciiLowerCase.h"
+
+std::string toLowerAscii(const std::string& text)
+{
+    std::string lower = text;
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}

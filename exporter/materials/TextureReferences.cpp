@@ -1,0 +1,151 @@
+// Texture children of a Material: from what feeds one shader input down to
+// the file texture nodes it comes from. Three intermediate node kinds are
+// looked through, each for one kind of child only: an environment sphere
+// for reflection maps, a bump node for normal maps, a layered texture (every
+// layer) for colour maps. Each file texture reached writes one child element
+// and takes a file identifier on its first use.
+#include "exporter/materials/MaterialExporter.h"
+
+#include "exporter/common/AttributeHelpers.h"
+#include "exporter/xml/XmlAttribute.h"
+
+#include <maya/MFnDependencyNode.h>
+#include <maya/MFnLambertShader.h>
+#include <maya/MObject.h>
+#include <maya/MPlug.h>
+#include <maya/MPlugArray.h>
+#include <maya/MString.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The layered textures on the way from the shader input to the node being
+// resolved. Layers are followed in both connection directions, so layered
+// textures can reach themselves; one already on the way adds nothing, which
+// ends such a loop without changing what any loop-free graph gives (a
+// layered texture reached again on another branch is not on the way).
+using LayeredPath = std::vector<MObject>;
+
+unsigned writeSource(const MFnLambertShader& shader, const MObject& node, IdMap& fileIdMap,
+                     std::ostream& out, TextureKind kind, LayeredPath& layeredPath);
+
+// Every file texture that feeds `attribute` of `node`, as `kind`.
+unsigned writeFedTextures(const MObject& node, const char* attribute, IdMap& fileIdMap,
+                          TextureKind kind, bool hasBumpDepth, float bumpDepth,
+                          float refractiveIndex, std::ostream& out)
+{
+    MPlugArray sources;
+    getSourcePlugs(MFnDependencyNode(node), attribute, sources);
+    unsigned count = 0;
+    for (unsigned i = 0; i < sources.length(); ++i) {
+        count += MaterialExporter::writeTextureReference(sources[i].node(), fileIdMap, kind,
+                                                         hasBumpDepth, bumpDepth,
+                                                         refractiveIndex, out);
+    }
+    return count;
+}
+
+// A bump node's depth is written only when it differs from 1 (a NaN does).
+unsigned writeBumpSource(const MObject& node, IdMap& fileIdMap, float refractiveIndex,
+                         std::ostream& out)
+{
+    float bumpDepth = 1.0f;
+    const bool read = getFloatAttribute(MFnDependencyNode(node), "bumpDepth", bumpDepth);
+    const bool hasBumpDepth = read && !(bumpDepth == 1.0f);
+    return writeFedTextures(node, "bumpValue", fileIdMap, TextureKind::Normalmap, hasBumpDepth,
+                            bumpDepth, refractiveIndex, out);
+}
+
+// Every layer's colour, in physical index order, resolved as a colour map;
+// the plugs on both ends of the colour's connections are followed.
+unsigned writeLayers(const MFnLambertShader& shader, const MObject& node, IdMap& fileIdMap,
+                     std::ostream& out, LayeredPath& layeredPath)
+{
+    if (std::find(layeredPath.begin(), layeredPath.end(), node) != layeredPath.end())
+        return 0;
+    layeredPath.push_back(node);
+    const MPlug inputs = MFnDependencyNode(node).findPlug("inputs");
+    unsigned count = 0;
+    for (unsigned i = 0; i < inputs.numElements(); ++i) {
+        const MPlug layer = inputs.elementByPhysicalIndex(i);
+        if (!layer.isCompound())
+            continue;
+        MPlugArray connected;
+        layer.child(0).connectedTo(connected, true, true);
+        for (unsigned j = 0; j < connected.length(); ++j) {
+            count += writeSource(shader, connected[j].node(), fileIdMap, out, TextureKind::Texture,
+                                 layeredPath);
+        }
+    }
+    layeredPath.pop_back();
+    return count;
+}
+
+// A node is handled by the first of these kinds it has.
+unsigned writeSource(const MFnLambertShader& shader, const MObject& node, IdMap& fileIdMap,
+                     std::ostream& out, TextureKind kind, LayeredPath& layeredPath)
+{
+    const float refractiveIndex = shader.refractiveIndex();
+    if (node.hasFn(MFn::kFileTexture)) {
+        return static_cast<unsigned>(MaterialExporter::writeTextureReference(
+            node, fileIdMap, kind, false, 1.0f, refractiveIndex, out));
+    }
+    if (node.hasFn(MFn::kEnvSphere)) {
+        if (kind != TextureKind::Reflectionmap)
+            return 0;
+        return writeFedTextures(node, "image", fileIdMap, TextureKind::Reflectionmap, false, 1.0f,
+                                refractiveIndex, out);
+    }
+    if (node.hasFn(MFn::kBump))
+        return kind == TextureKind::Normalmap ? writeBumpSource(node, fileIdMap, refractiveIndex, out)
+                                              : 0;
+    if (node.hasFn(MFn::kLayeredTexture))
+        return kind == TextureKind::Texture ? writeLayers(shader, node, fileIdMap, out, layeredPath)
+                                            : 0;
+    return 0;
+}
+
+} // namespace
+
+int MaterialExporter::writeTextureReference(const MObject& node, IdMap& fileIdMap,
+                                            TextureKind kind, bool hasBumpDepth, float bumpDepth,
+                                            float refractiveIndex, std::ostream& out)
+{
+    // Nodes derived from the file texture (movies) are not file textures here.
+    if (node.apiType() != MFn::kFileTexture)
+        return 0;
+    const std::uint32_t fileId =
+        getOrAddId(fileIdMap, MFnDependencyNode(node).name().asChar());
+    out << "      <" << textureElementName(kind);
+    writeXmlAttribute(out, "fileId", fileId);
+    if (hasBumpDepth)
+        writeXmlAttribute(out, "bumpDepth", bumpDepth);
+    if (kind == TextureKind::Reflectionmap) {
+        writeXmlAttribute(out, "type", "cube");
+        writeXmlAttribute(out, "wrap", false);
+        writeXmlAttribute(out, "refractiveIndex", refractiveIndex);
+        writeXmlAttribute(out, "bumpScale", 0.1f);
+    }
+    out << "/>\n";
+    return 1;
+}
+
+unsigned MaterialExporter::writeTextureSource(const MFnLambertShader& shader, const MObject& node,
+                                              IdMap& fileIdMap, std::ostream& out,
+                                              TextureKind kind)
+{
+    LayeredPath layeredPath;
+    return writeSource(shader, node, fileIdMap, out, kind, layeredPath);
+}
+
+unsigned MaterialExporter::writePlugTextures(const MFnLambertShader& shader, IdMap& fileIdMap,
+                                             const char* plugName, std::ostream& out,
+                                             TextureKind kind)
+{
+    MPlugArray sources;
+    if (!getSourcePlugs(shader, plugName, sources))
+        return 0;
+    return writeTextureSource(shader, sources[0].node(), fileIdMap, out, kind);
+}

@@ -2,38 +2,13 @@
 
 namespace {
 
-// -1 when x lies below y by more than the tolerance, +1 above, else 0.
-int32_t compareWithTolerance(float x, float y)
-{
-    const float tolerance = 1e-4f;
-    const float lower = y - tolerance;
-    const float upper = y + tolerance;
-    if (x < lower)
-        return -1;
-    if (x > upper)
-        return 1;
-    return 0;
-}
-
-int32_t compareComponents(const float* a, const float* b, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        const int32_t order = compareWithTolerance(a[i], b[i]);
-        if (order != 0)
-            return order;
-    }
-    return 0;
-}
-
 int32_t compareTangents(const BuilderVertex& a, const BuilderVertex& b)
 {
     const float wa = a.tangent[3];
     const float wb = b.tangent[3];
     if (wa != wb)
         return wa < wb ? -1 : 1;
-    const float d = (a.tangent[1] * b.tangent[1] + a.tangent[0] * b.tangent[0]) +
-                    a.tangent[2] * b.tangent[2];
-    if (d < 0.0f)
+    if (tangentsPointApart(a, b))
         return &a < &b ? -1 : 1;
     return 0;
 }
@@ -49,19 +24,26 @@ int32_t compareBones(const BuilderVertex& a, const BuilderVertex& b)
 
 }  // namespace
 
+bool tangentsPointApart(const BuilderVertex& a, const BuilderVertex& b)
+{
+    const float d = (a.tangent[1] * b.tangent[1] + a.tangent[0] * b.tangent[0]) +
+                    a.tangent[2] * b.tangent[2];
+    return d < 0.0f;
+}
+
 int32_t compareVertices(const BuilderVertex& a, const BuilderVertex& b)
 {
-    int32_t order = compareComponents(a.position, b.position, 3);
+    int32_t order = compareWithinTolerance(a.position, b.position, 3);
     if (order == 0)
-        order = compareComponents(a.normal, b.normal, 3);
+        order = compareWithinTolerance(a.normal, b.normal, 3);
     if (order == 0)
-        order = compareComponents(a.color, b.color, 4);
+        order = compareWithinTolerance(a.color, b.color, 4);
     if (order == 0)
         order = compareTangents(a, b);
     if (order == 0)
-        order = compareComponents(&a.uv[0][0], &b.uv[0][0], 8);
+        order = compareWithinTolerance(&a.uv[0][0], &b.uv[0][0], 8);
     if (order == 0)
-        order = compareComponents(a.weights, b.weights, 4);
+        order = compareWithinTolerance(a.weights, b.weights, 4);
     if (order == 0)
         order = compareBones(a, b);
     return order;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 
 #include "geometry/TriangleSet.h"
 #include "geometry/TriangleSubset.h"
@@ -21,6 +22,13 @@ public:
     // Reorders the triangles of each subset for the vertex cache and
     // renumbers the vertices by first use. Runs once per set.
     void optimize();
+
+    // Writes the set as an IndexedTriangleSet element of a document's Shapes
+    // section: name, identifier, bounding sphere (left out when the radius is
+    // exactly 0), vertices with the attributes the flags name, triangles and
+    // subsets. `name` is written as given: the caller makes it XML text.
+    void writeXml(const char* name, uint32_t shapeId, const float center[3], float radius,
+                  std::ostream& out) const;
 
     // Whether numVertices calls for 32-bit index entries.
     static bool needsWideIndices(uint32_t vertexCount) { return vertexCount > 0x10000u; }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "geometry/CompareVertices.h"
+#include "geometry/IdenticalCornerGroups.h"
 #include "geometry/VertexMergeSort.h"
 #include "geometry/VertexTangents.h"
 
@@ -76,67 +77,91 @@ void TriangleMeshBuilder::computeTangents()
         std::copy(&out[4 * static_cast<size_t>(v)], &out[4 * static_cast<size_t>(v)] + 4, vertices[v].tangent);
 }
 
+// Identical corners are grouped first and the groups are sorted and swept by
+// their first corners, so no unequal corner that the sort places among them
+// can split them; the sort also has fewer items. Survivors and renumbering
+// are then worked out per group, and each corner looks up its group's.
 void TriangleMeshBuilder::weldVertices()
 {
-    const uint32_t count = static_cast<uint32_t>(vertices.size());
-    if (count == 0)
+    if (vertices.empty())
         return;
-    std::vector<uint32_t> sorted(count);
-    std::vector<uint32_t> replacement(count);
-    for (uint32_t i = 0; i < count; ++i)
-        sorted[i] = replacement[i] = i;
-    std::vector<bool> removed(count, false);
-    sortVertexNumbers(sorted, vertices);
-    mergeRuns(sorted, replacement, removed);
-    compactVertices(replacement, removed);
+    IdenticalCornerGroups groups = groupIdenticalCorners(vertices);
+    const std::vector<uint32_t> survivorOf =
+        mergeRuns(sortVertexNumbers(groups.heads, vertices), groups);
+    // The new vertex list is the largest allocation; the sorted items (gone
+    // with the full expression above), member links and tangent sums are
+    // freed before it.
+    std::vector<uint32_t>().swap(groups.next);
+    std::vector<float>().swap(groups.tangentSums);
+    compactVertices(groups, survivorOf);
 }
 
-// Each run starts at its first vertex f and takes every following vertex that
-// compares equal to f (not to its neighbour); f survives and carries the sum
-// of the run's tangent directions.
-void TriangleMeshBuilder::mergeRuns(const std::vector<uint32_t>& sorted,
-                                    std::vector<uint32_t>& replacement, std::vector<bool>& removed)
+// Each run starts at the first corner f of a group and takes every following
+// group whose corners all compare equal to f (not to a neighbour). f
+// survives and carries the sum of the run's tangent directions, added corner
+// by corner: f's group in corner order, then each joining group likewise.
+// Returns, per group, the group whose first corner survives for it.
+std::vector<uint32_t> TriangleMeshBuilder::mergeRuns(const std::vector<VertexSortItem>& sorted,
+                                                     const IdenticalCornerGroups& groups)
 {
+    std::vector<uint32_t> survivorOf(groups.heads.size());
+    auto joinsRun = [&](const VertexSortItem& first, const VertexSortItem& head) {
+        if (compareSortItems(first, head, vertices.data()) != 0)
+            return false;
+        const BuilderVertex& survivor = vertices[first.number];
+        const uint32_t end = IdenticalCornerGroups::none;
+        for (uint32_t m = groups.next[head.number]; m != end; m = groups.next[m]) {
+            if (tangentsPointApart(survivor, vertices[m]))
+                return false;
+        }
+        return true;
+    };
     size_t at = 0;
-    while (at + 1 < sorted.size()) {
-        const uint32_t first = sorted[at];
-        BuilderVertex& survivor = vertices[first];
-        float sum[3] = {survivor.tangent[0], survivor.tangent[1], survivor.tangent[2]};
+    while (at < sorted.size()) {
+        const VertexSortItem& first = sorted[at];
+        const uint32_t group = groups.groupOf[first.number];
+        survivorOf[group] = group;
+        const float* groupSum = &groups.tangentSums[3 * static_cast<size_t>(group)];
+        float sum[3] = {groupSum[0], groupSum[1], groupSum[2]};
         size_t next = at + 1;
-        while (next < sorted.size() && compareVertices(survivor, vertices[sorted[next]]) == 0) {
-            const uint32_t joining = sorted[next];
-            removed[joining] = true;
-            replacement[joining] = first;
-            for (int k = 0; k < 3; ++k)
-                sum[k] += vertices[joining].tangent[k];
+        while (next < sorted.size() && joinsRun(first, sorted[next])) {
+            const uint32_t head = sorted[next].number;
+            survivorOf[groups.groupOf[head]] = group;
+            for (uint32_t m = head; m != IdenticalCornerGroups::none; m = groups.next[m]) {
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += vertices[m].tangent[k];
+            }
             ++next;
         }
-        std::copy(sum, sum + 3, survivor.tangent);
+        std::copy(sum, sum + 3, vertices[first.number].tangent);
         at = next;
     }
+    return survivorOf;
 }
 
-void TriangleMeshBuilder::compactVertices(const std::vector<uint32_t>& replacement,
-                                          const std::vector<bool>& removed)
+// Survivors keep their relative order: numbered in ascending group order,
+// which is ascending corner order.
+void TriangleMeshBuilder::compactVertices(const IdenticalCornerGroups& groups,
+                                          const std::vector<uint32_t>& survivorOf)
 {
-    const size_t count = vertices.size();
-    std::vector<uint32_t> removedUpTo(count);
-    uint32_t removedSoFar = 0;
-    for (size_t k = 0; k < count; ++k) {
-        removedSoFar += removed[k] ? 1 : 0;
-        removedUpTo[k] = removedSoFar;
-    }
-    for (BuilderTriangle& triangle : triangles) {
-        for (uint32_t& index : triangle.indices) {
-            const uint32_t m = replacement[index];
-            index = m - removedUpTo[m];
-        }
+    const size_t groupCount = groups.heads.size();
+    std::vector<uint32_t> numberOf(groupCount);
+    uint32_t survivors = 0;
+    for (size_t g = 0; g < groupCount; ++g) {
+        if (survivorOf[g] == g)
+            numberOf[g] = survivors++;
     }
     std::vector<BuilderVertex> kept;
-    kept.reserve(count - removedSoFar);
-    for (size_t k = 0; k < count; ++k) {
-        if (!removed[k])
-            kept.push_back(vertices[k]);
+    kept.reserve(survivors);
+    for (size_t g = 0; g < groupCount; ++g) {
+        if (survivorOf[g] == g)
+            kept.push_back(vertices[groups.heads[g]]);
+        else
+            numberOf[g] = numberOf[survivorOf[g]];
+    }
+    for (BuilderTriangle& triangle : triangles) {
+        for (uint32_t& index : triangle.indices)
+            index = numberOf[groups.groupOf[index]];
     }
     vertices.swap(kept);
 }

@@ -5,9 +5,11 @@
 
 #include "geometry/BuilderTriangle.h"
 #include "geometry/BuilderVertex.h"
+#include "geometry/IdenticalCornerGroups.h"
 #include "geometry/IndexedTriangleSet.h"
 #include "geometry/MaterialRun.h"
 #include "geometry/VertexAttributes.h"
+#include "geometry/VertexMergeSort.h"
 
 // Turns loose triangle corners into an indexed triangle set: optional
 // tangents, welding of equal corners, grouping by material. Serves one mesh.
@@ -36,10 +38,10 @@ public:
     VertexAttributes flags = 0;
 
 private:
-    void mergeRuns(const std::vector<uint32_t>& sorted, std::vector<uint32_t>& replacement,
-                   std::vector<bool>& removed);
-    void compactVertices(const std::vector<uint32_t>& replacement,
-                         const std::vector<bool>& removed);
+    std::vector<uint32_t> mergeRuns(const std::vector<VertexSortItem>& sorted,
+                                    const IdenticalCornerGroups& groups);
+    void compactVertices(const IdenticalCornerGroups& groups,
+                         const std::vector<uint32_t>& survivorOf);
     void fillVertexArrays(IndexedTriangleSet& set);
     template <typename Index>
     void fillIndices(Index* buffer);

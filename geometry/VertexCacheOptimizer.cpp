@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "geometry/Prefetch.h"
 #include "geometry/TriangleScoreOrder.h"
 #include "geometry/TriangleSelectionKey.h"
 #include "geometry/VertexCacheScore.h"
@@ -15,16 +16,6 @@ namespace {
 constexpr uint32_t none = 0xFFFFFFFFu;
 // The state of an emitted triangle, in place of its cached-corner count.
 constexpr uint8_t emitted = 0xFF;
-
-// Asks for the memory at p to be brought into the cache ahead of its use.
-inline void prefetch(const void* p)
-{
-#if defined(__GNUC__)
-    __builtin_prefetch(p);
-#else
-    (void)p;
-#endif
-}
 
 // A triangle with at least one cached corner, with its corners at hand so
 // that scoring it reads nothing but vertex scores.

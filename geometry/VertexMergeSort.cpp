@@ -3,20 +3,18 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "geometry/CompareVertices.h"
-
 namespace {
 
 // Below this length a run is sorted by insertion, which also stays in bounds
 // whatever the comparison answers.
 constexpr size_t insertionRun = 16;
 
-void insertionSort(uint32_t* first, size_t count, const BuilderVertex* vertices)
+void insertionSort(VertexSortItem* first, size_t count, const BuilderVertex* vertices)
 {
     for (size_t i = 1; i < count; ++i) {
-        const uint32_t moving = first[i];
+        const VertexSortItem moving = first[i];
         size_t j = i;
-        while (j > 0 && compareVertices(vertices[moving], vertices[first[j - 1]]) < 0) {
+        while (j > 0 && compareSortItems(moving, first[j - 1], vertices) < 0) {
             first[j] = first[j - 1];
             --j;
         }
@@ -26,12 +24,12 @@ void insertionSort(uint32_t* first, size_t count, const BuilderVertex* vertices)
 
 // Merges the sorted halves [left, middle) and [middle, end) into out; an
 // element of the right half goes first only when it compares below.
-void merge(const uint32_t* left, const uint32_t* middle, const uint32_t* end, uint32_t* out,
-           const BuilderVertex* vertices)
+void merge(const VertexSortItem* left, const VertexSortItem* middle, const VertexSortItem* end,
+           VertexSortItem* out, const BuilderVertex* vertices)
 {
-    const uint32_t* right = middle;
+    const VertexSortItem* right = middle;
     while (left != middle && right != end) {
-        if (compareVertices(vertices[*right], vertices[*left]) < 0)
+        if (compareSortItems(*right, *left, vertices) < 0)
             *out++ = *right++;
         else
             *out++ = *left++;
@@ -42,15 +40,21 @@ void merge(const uint32_t* left, const uint32_t* middle, const uint32_t* end, ui
 
 }  // namespace
 
-void sortVertexNumbers(std::vector<uint32_t>& numbers, const std::vector<BuilderVertex>& vertices)
+std::vector<VertexSortItem> sortVertexNumbers(const std::vector<uint32_t>& numbers,
+                                              const std::vector<BuilderVertex>& vertices)
 {
     const size_t count = numbers.size();
     const BuilderVertex* records = vertices.data();
+    std::vector<VertexSortItem> items(count);
+    for (size_t i = 0; i < count; ++i) {
+        const BuilderVertex& vertex = records[numbers[i]];
+        items[i] = {{vertex.position[0], vertex.position[1], vertex.position[2]}, numbers[i]};
+    }
     for (size_t first = 0; first < count; first += insertionRun)
-        insertionSort(numbers.data() + first, std::min(insertionRun, count - first), records);
-    std::vector<uint32_t> buffer(count);
-    uint32_t* from = numbers.data();
-    uint32_t* to = buffer.data();
+        insertionSort(items.data() + first, std::min(insertionRun, count - first), records);
+    std::vector<VertexSortItem> buffer(count);
+    VertexSortItem* from = items.data();
+    VertexSortItem* to = buffer.data();
     for (size_t width = insertionRun; width < count; width *= 2) {
         for (size_t first = 0; first < count; first += 2 * width) {
             const size_t middle = std::min(first + width, count);
@@ -59,6 +63,7 @@ void sortVertexNumbers(std::vector<uint32_t>& numbers, const std::vector<Builder
         }
         std::swap(from, to);
     }
-    if (from != numbers.data())
-        std::copy(from, from + count, numbers.data());
+    if (from != items.data())
+        items.swap(buffer);
+    return items;
 }

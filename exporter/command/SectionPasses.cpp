@@ -3,6 +3,7 @@
 #include "exporter/dynamics/DynamicsExporter.h"
 #include "exporter/materials/MaterialExporter.h"
 #include "exporter/scene/SceneExporter.h"
+#include "exporter/shapes/ShapeExporter.h"
 
 #include <maya/MGlobal.h>
 #include <maya/MString.h>
@@ -39,11 +40,11 @@ bool runDynamics(const ExportOptions& options, ExportContext& context, std::ostr
 }
 
 // The shapes the earlier passes referenced, inline or as records of the
-// external shapes file; a failure ends the export. Not written yet: the
-// section stays empty.
-bool runShapes(const ExportOptions&, ExportContext&, std::ostream&)
+// external shapes file; a failure ends the export.
+bool runShapes(const ExportOptions& options, ExportContext& context, std::ostream& buffer)
 {
-    return true;
+    ShapeExporter writer(options);
+    return writer.writeShapes(context, buffer) == MS::kSuccess;
 }
 
 // The scene file's path as the host reports it; empty for an unsaved scene

@@ -1,6 +1,7 @@
 // The Dynamics section of exported documents, byte for byte, with the
 // warnings of the particle systems it leaves out, for the scenes in
 // tests/scenes/ (dynamics_*.json with their expected sections and warnings).
+#include "support/DocumentText.h"
 #include "support/SceneExport.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
@@ -86,6 +87,49 @@ INSTANTIATE_TEST_SUITE_P(Scenes, DynamicsSection, ::testing::ValuesIn(dynamicsRu
                          [](const ::testing::TestParamInfo<DynamicsRun>& info) {
                              return std::string(info.param.name);
                          });
+
+// The emitter meshes and particle shaders get their identifiers in the
+// Dynamics pass, so the Shapes and Materials sections export them under the
+// identifiers the ParticleSystem elements give; without the Dynamics pass the
+// Scene section alone refers to none of them.
+TEST(DynamicsReferences, EmitterMeshesAndShadersAreExported)
+{
+    const struct {
+        const char* mesh;
+        const char* shapeId;
+        const char* shader;
+        const char* materialId;
+    } referenced[] = {
+        {"launcherShape", "2", "sparkMaterial", "2"},
+        {"chimneyShape", "3", "smokeMaterial", "3"},
+        {"quarryShape", "4", "sparkMaterial", "2"},
+    };
+    const k7r_test::SceneExport withDynamics =
+        k7r_test::exportScene("dynamics_systems.json", "-ps -shap");
+    const k7r_test::SceneExport withoutDynamics =
+        k7r_test::exportScene("dynamics_systems.json", "-shap");
+    ASSERT_EQ(withDynamics.result.exitCode, 0) << withDynamics.result.err;
+    ASSERT_EQ(withoutDynamics.result.exitCode, 0) << withoutDynamics.result.err;
+    EXPECT_TRUE(k7r_test::isWellFormedXml(withDynamics.document));
+    EXPECT_TRUE(k7r_test::isWellFormedXml(withoutDynamics.document));
+    const std::string shapes = k7r_test::sectionText(withDynamics.document, "Shapes");
+    const std::string materials = k7r_test::sectionText(withDynamics.document, "Materials");
+    const std::string shapesAlone = k7r_test::sectionText(withoutDynamics.document, "Shapes");
+    const std::string materialsAlone =
+        k7r_test::sectionText(withoutDynamics.document, "Materials");
+    for (const auto& reference : referenced) {
+        SCOPED_TRACE(reference.mesh);
+        const std::string mesh = std::string("<IndexedTriangleSet name=\"") + reference.mesh + "\"";
+        const std::string shader = std::string("<Material name=\"") + reference.shader + "\"";
+        EXPECT_NE(shapes.find(mesh + " shapeId=\"" + reference.shapeId + "\""), std::string::npos)
+            << shapes;
+        EXPECT_NE(materials.find(shader + " materialId=\"" + reference.materialId + "\""),
+                  std::string::npos)
+            << materials;
+        EXPECT_EQ(shapesAlone.find(mesh), std::string::npos) << shapesAlone;
+        EXPECT_EQ(materialsAlone.find(shader), std::string::npos) << materialsAlone;
+    }
+}
 
 // When the particle systems cannot be iterated the section is left out
 // (nothing is written in its place) and no system is looked at.

@@ -1,5 +1,6 @@
 // The Scene section of exported documents, byte for byte, for the scenes in
 // tests/scenes/ (scene_*.json with their expected sections).
+#include "support/DocumentText.h"
 #include "support/SceneExport.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
@@ -57,15 +58,8 @@ const SceneRun sceneRuns[] = {
     {"DynamicsAndClipDistance", "scene_dynamics.json", "", "scene_dynamics.expected.xml"},
 };
 
-using k7r_test::countOccurrences;
 using k7r_test::exportScene;
 using Export = k7r_test::SceneExport;
-
-// From "  <Scene>\n" through "  </Scene>\n", or empty when absent.
-std::string sceneSection(const std::string& document)
-{
-    return k7r_test::sectionText(document, "Scene");
-}
 
 class SceneSection : public ::testing::TestWithParam<SceneRun> {};
 
@@ -75,7 +69,7 @@ TEST_P(SceneSection, MatchesExpectedText)
     const Export exported = exportScene(run.scene, run.flags);
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     EXPECT_TRUE(k7r_test::isWellFormedXml(exported.document));
-    EXPECT_EQ(sceneSection(exported.document),
+    EXPECT_EQ(k7r_test::sectionText(exported.document, "Scene"),
               k7r_test::readFileText(scenesDir + run.expected));
 }
 
@@ -92,10 +86,10 @@ TEST(SceneWarnings, OneWarningPerJointWithoutUsableBindPose)
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     const std::string& err = exported.result.err;
     const std::string prefix = "k7rExport: Joint without bind pose found. Using current rotation (";
-    EXPECT_EQ(countOccurrences(err, prefix + "ankle)."), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix + "toe)."), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix + "wrist)."), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix), 3u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "ankle)."), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "toe)."), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "wrist)."), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix), 3u) << err;
 }
 
 // A shading group without a surfaceShader plug, and one that nothing feeds,
@@ -106,9 +100,9 @@ TEST(SceneWarnings, ShadingGroupsWithoutSurfaceShader)
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     const std::string& err = exported.result.err;
     const std::string prefix = "k7rExport: ShadingGroup surfaceShader attribute ";
-    EXPECT_EQ(countOccurrences(err, prefix + "not found (sgMissing)\n"), 1u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix + "source plug not found (sgEmpty)\n"), 2u) << err;
-    EXPECT_EQ(countOccurrences(err, prefix), 3u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "not found (sgMissing)\n"), 1u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix + "source plug not found (sgEmpty)\n"), 2u) << err;
+    EXPECT_EQ(k7r_test::countOccurrences(err, prefix), 3u) << err;
 }
 
 TEST(SceneWarnings, FilteredNodesAndSkippedSubtreesAreSilent)

@@ -1,0 +1,315 @@
+// Speed of a whole export: one closed, skinned mesh of a million triangles
+// (normals, one UV set, four influences, a bump-mapped shader, so tangents
+// are computed) built in the stand-in host through addMesh, exported by the
+// real K7RExporter command inline ("-shap -n -uvs -sw"). Reports the
+// command's total time and peak memory (in a fresh process), the time of each
+// stage run on its own (extraction, tangents, weld, build, optimise, sphere,
+// XML), and a floor for the same work: meshoptimizer's vertex remap, vertex
+// buffer remap and cache optimisation of the same corners, plus std::to_chars
+// of every float the XML holds. Ends with "inline export/floor time ratio: R".
+
+#include <meshoptimizer.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <k7r_standin/StandIn.h>
+#include <maya/MArgList.h>
+#include <maya/MFnMesh.h>
+#include <maya/MFnSkinCluster.h>
+#include <maya/MItDependencyNodes.h>
+
+#include "exporter/command/K7RExporter.h"
+#include "exporter/common/AttributeHelpers.h"
+#include "exporter/common/ExportOptions.h"
+#include "exporter/shapes/ShapeExporter.h"
+#include "geometry/BoundingSphere.h"
+#include "geometry/IndexedTriangleSet.h"
+#include "geometry/TriangleMeshBuilder.h"
+
+namespace {
+
+// 1000 x 500 quads around a torus: 1,000,000 triangles over 500,000 points.
+constexpr int majorSegments = 1000;
+constexpr int minorSegments = 500;
+const char* const peakFlag = "--k7r-export-peak";
+const char* const flags[] = {"-shap", "-n", "-uvs", "-sw"};
+
+// A lambert whose normalCamera a bump node feeds, and its shading group.
+const char* const shadingScene = R"({"format": 1, "sceneName": "C:/scenes/bench.mb",
+  "nodes": [{"type": "lambert", "name": "skinShader"}, {"type": "bump2d", "name": "skinBump"},
+            {"type": "shadingEngine", "name": "skinSG"}],
+  "connections": [["skinShader.outColor", "skinSG.surfaceShader"],
+                  ["skinBump.outNormal", "skinShader.normalCamera"]]})";
+
+k7r_standin::MeshSpec torus()
+{
+    k7r_standin::MeshSpec mesh;
+    mesh.name = "body";
+    const double twoPi = 6.283185307179586;
+    const int n = majorSegments;
+    const int m = minorSegments;
+    for (int i = 0; i < n; ++i) {
+        const double a = twoPi * i / n;
+        for (int j = 0; j < m; ++j) {
+            const double b = twoPi * j / m;
+            const std::array<double, 3> normal = {std::cos(a) * std::cos(b),
+                                                  std::sin(a) * std::cos(b), std::sin(b)};
+            mesh.normals.push_back(normal);
+            mesh.points.push_back({std::cos(a) * 300.0 + 100.0 * normal[0],
+                                   std::sin(a) * 300.0 + 100.0 * normal[1], 100.0 * normal[2]});
+            // Four influences whose shares move around the ring.
+            const double t = static_cast<double>(i) / n;
+            mesh.weights.insert(mesh.weights.end(), {0.4 + 0.1 * t, 0.3, 0.2 - 0.1 * t, 0.1});
+        }
+    }
+    // The UV grid has a seam: (n + 1) x (m + 1) pairs.
+    for (int i = 0; i <= n; ++i) {
+        for (int j = 0; j <= m; ++j)
+            mesh.uvs.push_back({static_cast<double>(i) / n, static_cast<double>(j) / m});
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < m; ++j) {
+            const int corners[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
+            mesh.polygonSizes.push_back(4);
+            for (const auto& c : corners) {
+                const int vertex = (c[0] % n) * m + (c[1] % m);
+                mesh.polygonVertices.push_back(vertex);
+                mesh.normalIds.push_back(vertex);
+                mesh.uvIds.push_back(c[0] * (m + 1) + c[1]);
+            }
+        }
+    }
+    mesh.shadingGroup = "skinSG";
+    mesh.influences = 4;
+    mesh.envelope = 1.0;
+    return mesh;
+}
+
+void buildScene()
+{
+    std::string error;
+    if (!k7r_standin::loadSceneText(shadingScene, "bench.json", error) ||
+        !k7r_standin::addMesh(torus(), error)) {
+        std::fprintf(stderr, "export_bench: %s\n", error.c_str());
+        std::exit(2);
+    }
+}
+
+double seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+template <typename Work>
+double timed(Work&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return seconds(std::chrono::steady_clock::now() - start);
+}
+
+// One export through the command, into a fresh temporary folder.
+double runCommand()
+{
+    char folder[] = "/tmp/k7r-export-bench-XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        std::exit(2);
+    std::vector<std::string> words(std::begin(flags), std::end(flags));
+    words.push_back("-f");
+    words.push_back(std::string("Z:") + folder + "/bench.xml");
+    const MArgList args = k7r_standin::makeArgList(words);
+    MStatus status;
+    const double time = timed([&] {
+        K7RExporter command;
+        status = command.doIt(args);
+    });
+    std::filesystem::remove_all(folder);
+    if (status != MS::kSuccess) {
+        std::fprintf(stderr, "export_bench: the export failed\n");
+        std::exit(2);
+    }
+    return time;
+}
+
+MObject meshNode()
+{
+    for (MItDependencyNodes it; !it.isDone(); it.next()) {
+        if (it.item().apiType() == MFn::kMesh)
+            return it.item();
+    }
+    return MObject();
+}
+
+struct Stages {
+    double extraction = 0, tangents = 0, weld = 0, build = 0, optimise = 0, sphere = 0, xml = 0;
+    double total() const { return extraction + tangents + weld + build + optimise + sphere + xml; }
+};
+
+// The stages of the mesh's export one by one, through the writer's own
+// pieces; `corners` receives the builder's corners before welding.
+Stages runStages(std::vector<BuilderVertex>& corners, size_t& floatsWritten)
+{
+    ExportOptions options;
+    options.shapes = options.normals = options.textureCoords = options.skinWeights = true;
+    ShapeExporter writer(options);
+    MFnMesh mesh(meshNode());
+    MFnSkinCluster skinCluster;
+    const bool skinned = findSkinCluster(mesh, skinCluster);
+    Stages stages;
+    TriangleMeshBuilder builder;
+    builder.init();
+    // The writer reads with the envelope at 0; the bench mesh has no
+    // deformed points, so the reading is the same.
+    stages.extraction = timed([&] { writer.readMeshCorners(mesh, skinCluster, skinned, builder); });
+    corners = builder.vertices;
+    stages.tangents = timed([&] { builder.computeTangents(); });
+    stages.weld = timed([&] { builder.weldVertices(); });
+    std::unique_ptr<IndexedTriangleSet> set;
+    stages.build = timed([&] {
+        set.reset(builder.buildIndexedTriangleSet());
+        builder.release();
+    });
+    stages.optimise = timed([&] { set->optimize(); });
+    float center[3] = {};
+    float radius = 0;
+    stages.sphere = timed([&] {
+        std::unique_ptr<BoundingSphere> sphere(set->computeBoundingSphere());
+        center[0] = sphere->center.x;
+        center[1] = sphere->center.y;
+        center[2] = sphere->center.z;
+        radius = sphere->radius;
+    });
+    std::ostringstream text;
+    stages.xml = timed([&] { set->writeXml("bodyShape", 1, center, radius, text); });
+    floatsWritten = 12 * static_cast<size_t>(set->numVertices) + 4;
+    std::printf("set: %u vertices, %u triangles, flags 0x%x; XML %.0f MiB\n", set->numVertices,
+                set->numIndices / 3, set->flags, static_cast<double>(text.tellp()) / (1 << 20));
+    return stages;
+}
+
+// What a corner exports, packed: position, normal, UV, four weights, four
+// bone bytes.
+struct PackedCorner {
+    float values[12];
+    uint8_t bones[4];
+};
+
+// meshoptimizer's remap, vertex buffer remap and cache optimisation of the
+// same corners, and std::to_chars of as many floats as the XML writes.
+double runFloor(const std::vector<BuilderVertex>& corners, size_t floatsWritten)
+{
+    std::vector<PackedCorner> packed(corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const BuilderVertex& c = corners[i];
+        float* v = packed[i].values;
+        std::copy(c.position, c.position + 3, v);
+        std::copy(c.normal, c.normal + 3, v + 3);
+        std::copy(c.uv[0], c.uv[0] + 2, v + 6);
+        std::copy(c.weights, c.weights + 4, v + 8);
+        std::copy(c.boneIndices, c.boneIndices + 4, packed[i].bones);
+    }
+    std::vector<unsigned> remap(corners.size());
+    std::vector<unsigned> indices(corners.size());
+    std::vector<PackedCorner> vertices;
+    size_t vertexCount = 0;
+    const double mesh = timed([&] {
+        vertexCount = meshopt_generateVertexRemap(remap.data(), nullptr, packed.size(),
+                                                  packed.data(), packed.size(), sizeof(PackedCorner));
+        vertices.resize(vertexCount);
+        meshopt_remapVertexBuffer(vertices.data(), packed.data(), packed.size(),
+                                  sizeof(PackedCorner), remap.data());
+        meshopt_optimizeVertexCache(indices.data(), remap.data(), remap.size(), vertexCount);
+    });
+    // The floats of the remapped vertices, over again until as many were
+    // formatted as the XML holds.
+    std::vector<char> buffer(32 * 4096);
+    size_t formatted = 0;
+    const double text = timed([&] {
+        char* at = buffer.data();
+        for (size_t k = 0; k < floatsWritten; ++k) {
+            const float value = vertices[(k / 12) % vertexCount].values[k % 12];
+            at = std::to_chars(at, at + 32, static_cast<double>(value), std::chars_format::general, 6).ptr;
+            *at++ = ' ';
+            if (at > buffer.data() + buffer.size() - 64) {
+                formatted += static_cast<size_t>(at - buffer.data());
+                at = buffer.data();
+            }
+        }
+        formatted += static_cast<size_t>(at - buffer.data());
+    });
+    std::printf("floor: %zu vertices; remap + cache %.3f s, to_chars of %zu floats %.3f s (%zu bytes)\n",
+                vertexCount, mesh, floatsWritten, text, formatted);
+    return mesh + text;
+}
+
+// Peak resident memory of one export in a fresh process (scene included), in
+// MiB, or a negative value when the child failed.
+double exportPeakMiB(const char* self)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/proc/self/exe", self, peakFlag, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return -1.0;
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], peakFlag) == 0) {
+        buildScene();
+        runCommand();
+        return 0;
+    }
+    const double setup = timed(buildScene);
+    std::printf("scene: %d x %d quads, built in %.2f s\n", majorSegments, minorSegments, setup);
+
+    // Best of three: the machine's load varies from run to run.
+    double total = 1e30;
+    for (int round = 0; round < 3; ++round)
+        total = std::min(total, runCommand());
+
+    std::vector<BuilderVertex> corners;
+    size_t floatsWritten = 0;
+    const Stages stages = runStages(corners, floatsWritten);
+    std::printf("stages: extraction %.3f s, tangents %.3f s, weld %.3f s, build %.3f s, "
+                "optimise %.3f s, sphere %.3f s, XML %.3f s; sum %.3f s\n",
+                stages.extraction, stages.tangents, stages.weld, stages.build, stages.optimise,
+                stages.sphere, stages.xml, stages.total());
+    std::printf("inline export (K7RExporter %s %s %s %s): %.3f s (limit 6 s)\n", flags[0],
+                flags[1], flags[2], flags[3], total);
+
+    const double floor = runFloor(corners, floatsWritten);
+    corners.clear();
+    corners.shrink_to_fit();
+    const double peak = exportPeakMiB(argv[0]);
+    if (peak < 0.0)
+        std::printf("peak memory of one export: not measured (child failed)\n");
+    else
+        std::printf("peak memory of one export: %.0f MiB (limit 1024 MiB)\n", peak);
+    std::printf("inline export/floor time ratio: %.2f\n", total / floor);
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// Asks for the memory at p to be brought into the cache ahead of its use.
+// Only a hint: compilers without the builtin do nothing.
+inline void prefetch(const void* p)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}

@@ -1,6 +1,7 @@
 #include "exporter/command/SectionPasses.h"
 
 #include "exporter/animation/AnimationExporter.h"
+#include "exporter/dynamics/DynamicsExporter.h"
 #include "exporter/materials/MaterialExporter.h"
 #include "exporter/scene/SceneExporter.h"
 #include "exporter/shapes/ShapeExporter.h"
@@ -32,9 +33,11 @@ bool runScene(const ExportOptions& options, ExportContext& context, std::ostream
 }
 
 // Particle systems with their emitter shapes and materials; the result is not
-// consulted. Not written yet: the section stays empty.
-bool runDynamics(const ExportOptions&, ExportContext&, std::ostream&)
+// consulted: a failed pass leaves an empty Dynamics section.
+bool runDynamics(const ExportOptions& options, ExportContext& context, std::ostream& buffer)
 {
+    DynamicsExporter writer(options.particleSystems, options.verbose);
+    writer.writeDynamics(context, buffer);
     return true;
 }
 

@@ -105,7 +105,7 @@ TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
         {"-v", "frame_plain.xml"},
         {"-shap", "frame_shapes.xml"},
         {"-shapes -binaryfiles", "frame_plain.xml"},
-        {"-ps", "frame_one_before_scene.xml"},  // an empty Dynamics text before the Scene text
+        {"-ps", "frame_dynamics.xml"},  // a Dynamics section without systems
         {"-an", "frame_animation.xml"},  // the Animation text after the Scene text
         {"-ua", "frame_userattributes.xml"},
         {"-shap -ps -an -ua", "frame_all_sections.xml"},

@@ -1,0 +1,40 @@
+// The Dynamics section writer: the sprite particle systems of the scene with
+// their emitter settings, emitting mesh, material and fields. It runs after
+// the Scene pass, whose Dynamic elements decide which systems are written,
+// and before the Shapes and Materials passes, which then export the emitter
+// meshes and particle materials it refers to.
+#pragma once
+
+#include "exporter/common/ExportContext.h"
+
+#include <ostream>
+
+class MFnParticleSystem;
+class ParticleSystemLinks;
+
+class DynamicsExporter {
+public:
+    DynamicsExporter(bool particleSystems, bool verbose);
+
+    // Writes the whole section into `out`. False, writing nothing, when the
+    // DAG cannot be walked.
+    bool writeDynamics(ExportContext& context, std::ostream& out);
+
+    // One particle system: its element when it is a sprite system whose
+    // emitter the Scene section wrote, or the warnings that say why not.
+    void writeParticleSystem(MFnParticleSystem& particle, ExportContext& context,
+                             std::ostream& out);
+
+private:
+    void writeParticleSystemElement(const MFnParticleSystem& particle,
+                                    ParticleSystemLinks& links, ExportContext& context,
+                                    std::ostream& out) const;
+    void writeFieldElements(const ParticleSystemLinks& links, std::ostream& out) const;
+
+    // Neither flag changes what is written; they are kept as given.
+    bool particleSystems;
+    bool verbose;
+    // 1 / (one user length unit in the host's internal unit): lengths the
+    // host gives are multiplied by it.
+    double unitScale;
+};

@@ -7,8 +7,13 @@
 // XML), and a floor for the same work: meshoptimizer's vertex remap, vertex
 // buffer remap and cache optimisation of the same corners, plus std::to_chars
 // of every float the XML holds. Ends with "inline export/floor time ratio: R".
+// The same for the binary export ("-bin": the set becomes a record of the
+// enciphered shapes file), whose floor is the same meshoptimizer work plus
+// nettle's Salsa20 over the record's bytes; it ends with "binary export/floor
+// time ratio: R".
 
 #include <meshoptimizer.h>
+#include <nettle/salsa20.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,6 +42,11 @@
 #include "exporter/common/AttributeHelpers.h"
 #include "exporter/common/ExportOptions.h"
 #include "exporter/shapes/ShapeExporter.h"
+#include "exporter/shapesfile/ShapeRecordWriters.h"
+#include "exporter/shapesfile/ShapesFileWriter.h"
+#include "files/FileSystem.h"
+#include "files/NativeFileLoader.h"
+#include "files/ProtectionKeyTable.h"
 #include "geometry/BoundingSphere.h"
 #include "geometry/IndexedTriangleSet.h"
 #include "geometry/TriangleMeshBuilder.h"
@@ -47,6 +57,8 @@ namespace {
 constexpr int majorSegments = 1000;
 constexpr int minorSegments = 500;
 const char* const peakFlag = "--k7r-export-peak";
+const char* const binaryPeakFlag = "--k7r-binary-export-peak";
+const std::string keyTablePath = std::string(K7R_SOURCE_DIR) + "/files/K7RExporter.keys";
 const char* const flags[] = {"-shap", "-n", "-uvs", "-sw"};
 
 // A lambert whose normalCamera a bump node feeds, and its shading group.
@@ -123,13 +135,16 @@ double timed(Work&& work)
     return seconds(std::chrono::steady_clock::now() - start);
 }
 
-// One export through the command, into a fresh temporary folder.
-double runCommand()
+// One export through the command, into a fresh temporary folder; with
+// `binary` the shapes go to the external shapes file.
+double runCommand(bool binary = false)
 {
     char folder[] = "/tmp/k7r-export-bench-XXXXXX";
     if (mkdtemp(folder) == nullptr)
         std::exit(2);
     std::vector<std::string> words(std::begin(flags), std::end(flags));
+    if (binary)
+        words.push_back("-bin");
     words.push_back("-f");
     words.push_back(std::string("Z:") + folder + "/bench.xml");
     const MArgList args = k7r_standin::makeArgList(words);
@@ -157,8 +172,39 @@ MObject meshNode()
 
 struct Stages {
     double extraction = 0, tangents = 0, weld = 0, build = 0, optimise = 0, sphere = 0, xml = 0;
+    // Binary export: building the record, and enciphering and writing the file.
+    double record = 0, file = 0;
+    uint32_t recordBytes = 0;
     double total() const { return extraction + tangents + weld + build + optimise + sphere + xml; }
+    double binaryTotal() const
+    {
+        return extraction + tangents + weld + build + optimise + sphere + record + file;
+    }
 };
+
+// The set as a record of the external shapes file, enciphered and written to
+// a temporary file through the file layer, as the command does.
+void runRecordStages(const IndexedTriangleSet& set, const float center[3], float radius,
+                     Stages& stages)
+{
+    ShapeRecordList records;
+    stages.record = timed([&] {
+        ShapeRecord record;
+        record.type = writeMeshRecord("bodyShape", 1, center, radius, set, record.data, record.size);
+        stages.recordBytes = record.size;
+        records.push_back(std::move(record));
+    });
+    char folder[] = "/tmp/k7r-export-bench-XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        std::exit(2);
+    stages.file = timed([&] {
+        ShapesFileWriter writer(std::string("Z:") + folder + "/bench.xml", records);
+        std::ostringstream document;
+        if (!writer.write(document))
+            std::fprintf(stderr, "export_bench: the shapes file could not be written\n");
+    });
+    std::filesystem::remove_all(folder);
+}
 
 // The stages of the mesh's export one by one, through the writer's own
 // pieces; `corners` receives the builder's corners before welding.
@@ -196,6 +242,7 @@ Stages runStages(std::vector<BuilderVertex>& corners, size_t& floatsWritten)
     });
     std::ostringstream text;
     stages.xml = timed([&] { set->writeXml("bodyShape", 1, center, radius, text); });
+    runRecordStages(*set, center, radius, stages);
     floatsWritten = 12 * static_cast<size_t>(set->numVertices) + 4;
     std::printf("set: %u vertices, %u triangles, flags 0x%x; XML %.0f MiB\n", set->numVertices,
                 set->numIndices / 3, set->flags, static_cast<double>(text.tellp()) / (1 << 20));
@@ -257,21 +304,34 @@ double runFloor(const std::vector<BuilderVertex>& corners, size_t floatsWritten)
     return mesh + text;
 }
 
+// nettle's Salsa20 over as many bytes as the record holds.
+double nettleSeconds(uint32_t bytes)
+{
+    std::vector<uint8_t> plain(bytes, 0x5A), cipher(bytes);
+    const uint8_t key[32] = {1, 2, 3};
+    const uint8_t nonce[8] = {4, 5};
+    salsa20_ctx context;
+    salsa20_256_set_key(&context, key);
+    salsa20_set_nonce(&context, nonce);
+    return timed([&] { salsa20_crypt(&context, bytes, cipher.data(), plain.data()); });
+}
+
 // Peak resident memory of one export in a fresh process (scene included), in
 // MiB, or a negative value when the child failed.
-double exportPeakMiB(const char* self)
+double exportPeakMiB(const char* self, const char* flag)
 {
     const pid_t child = fork();
     if (child == 0) {
-        execl("/proc/self/exe", self, peakFlag, static_cast<char*>(nullptr));
+        execl("/proc/self/exe", self, flag, static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+    rusage usage{};
+    // wait4 reports this child's own peak (getrusage would give the largest
+    // of every child so far).
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0)
         return -1.0;
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
 }
 
@@ -279,18 +339,30 @@ double exportPeakMiB(const char* self)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], peakFlag) == 0) {
+    setenv(protectionKeyTableVariable, keyTablePath.c_str(), 1);
+    if (argc == 2 && (std::strcmp(argv[1], peakFlag) == 0 || std::strcmp(argv[1], binaryPeakFlag) == 0)) {
         buildScene();
-        runCommand();
+        runCommand(std::strcmp(argv[1], binaryPeakFlag) == 0);
         return 0;
+    }
+    // The record stages write through the file layer as the command does: a
+    // loader of the local disk, as every export registers one.
+    fileSystem.addLoader(new NativeFileLoader("", 10));
+    std::string keyError;
+    if (!loadProtectionKeyTable(keyError)) {
+        std::fprintf(stderr, "export_bench: %s\n", keyError.c_str());
+        return 2;
     }
     const double setup = timed(buildScene);
     std::printf("scene: %d x %d quads, built in %.2f s\n", majorSegments, minorSegments, setup);
 
     // Best of three: the machine's load varies from run to run.
     double total = 1e30;
-    for (int round = 0; round < 3; ++round)
+    double binaryTotal = 1e30;
+    for (int round = 0; round < 3; ++round) {
         total = std::min(total, runCommand());
+        binaryTotal = std::min(binaryTotal, runCommand(true));
+    }
 
     std::vector<BuilderVertex> corners;
     size_t floatsWritten = 0;
@@ -299,17 +371,29 @@ int main(int argc, char** argv)
                 "optimise %.3f s, sphere %.3f s, XML %.3f s; sum %.3f s\n",
                 stages.extraction, stages.tangents, stages.weld, stages.build, stages.optimise,
                 stages.sphere, stages.xml, stages.total());
+    std::printf("binary stages: record %.3f s (%u bytes), encipher and write %.3f s; sum with "
+                "the mesh stages %.3f s\n",
+                stages.record, stages.recordBytes, stages.file, stages.binaryTotal());
     std::printf("inline export (K7RExporter %s %s %s %s): %.3f s (limit 6 s)\n", flags[0],
                 flags[1], flags[2], flags[3], total);
+    std::printf("binary export (the same with -bin): %.3f s (limit 4 s)\n", binaryTotal);
 
     const double floor = runFloor(corners, floatsWritten);
+    const double meshFloor = runFloor(corners, 0);
+    const double cipherFloor = nettleSeconds(stages.recordBytes);
+    std::printf("binary floor: remap + cache %.3f s, nettle Salsa20 over the record %.3f s\n",
+                meshFloor, cipherFloor);
     corners.clear();
     corners.shrink_to_fit();
-    const double peak = exportPeakMiB(argv[0]);
-    if (peak < 0.0)
+    const double binaryPeak = exportPeakMiB(argv[0], binaryPeakFlag);
+    const double peak = exportPeakMiB(argv[0], peakFlag);
+    if (peak < 0.0 || binaryPeak < 0.0) {
         std::printf("peak memory of one export: not measured (child failed)\n");
-    else
+    } else {
         std::printf("peak memory of one export: %.0f MiB (limit 1024 MiB)\n", peak);
+        std::printf("peak memory of one binary export: %.0f MiB (limit 1024 MiB)\n", binaryPeak);
+    }
     std::printf("inline export/floor time ratio: %.2f\n", total / floor);
+    std::printf("binary export/floor time ratio: %.2f\n", binaryTotal / (meshFloor + cipherFloor));
     return 0;
 }

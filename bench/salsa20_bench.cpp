@@ -7,6 +7,7 @@
 #include <k7r_standin/Win32StandIn.h>
 
 #include <nettle/salsa20.h>
+#include <sodium.h>
 
 #include <benchmark/benchmark.h>
 
@@ -100,11 +101,33 @@ void nettleCrypt(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * totalBytes));
 }
 
+// libsodium's Salsa20, which processes several blocks at once with SIMD: the
+// target. Each call starts at the next block, as the filter's calls do.
+void sodiumXor(benchmark::State& state)
+{
+    const std::vector<uint8_t> data = randomBytes(totalBytes);
+    std::vector<uint8_t> out(callBytes);
+    const std::vector<uint8_t> key = randomBytes(crypto_stream_salsa20_KEYBYTES);
+    const uint8_t nonce[crypto_stream_salsa20_NONCEBYTES] = {};
+    for (auto _ : state) {
+        uint64_t block = 0;
+        for (std::size_t offset = 0; offset < totalBytes; offset += callBytes) {
+            crypto_stream_salsa20_xor_ic(out.data(), data.data() + offset, callBytes, nonce, block,
+                                         key.data());
+            block += callBytes / 64;
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * totalBytes));
+}
+
 // Five repetitions each; the ratio uses the fastest of each, so a burst of
 // load on the machine during one repetition does not decide it.
 BENCHMARK(filterWrite)->Name("UGCProtection_write_64MiB")->Unit(benchmark::kMillisecond)
     ->Iterations(8)->Repetitions(5);
 BENCHMARK(nettleCrypt)->Name("nettle_salsa20_crypt_64MiB")->Unit(benchmark::kMillisecond)
+    ->Iterations(8)->Repetitions(5);
+BENCHMARK(sodiumXor)->Name("libsodium_salsa20_xor_64MiB")->Unit(benchmark::kMillisecond)
     ->Iterations(8)->Repetitions(5);
 
 // Keeps the fastest time per iteration of each benchmark for the ratio line.
@@ -131,7 +154,7 @@ public:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (!loadBenchKeyTable())
+    if (!loadBenchKeyTable() || sodium_init() < 0)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -139,6 +162,9 @@ int main(int argc, char** argv)
     const double theirs = reporter.seconds["nettle_salsa20_crypt_64MiB"];
     if (ours > 0 && theirs > 0)
         std::printf("ratio UGCProtection::write / nettle salsa20_crypt throughput: %.2fx\n", theirs / ours);
+    const double sodium = reporter.seconds["libsodium_salsa20_xor_64MiB"];
+    if (ours > 0 && sodium > 0)
+        std::printf("ratio UGCProtection::write / libsodium salsa20_xor throughput: %.2fx\n", sodium / ours);
     benchmark::Shutdown();
     return 0;
 }

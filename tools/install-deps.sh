@@ -3,7 +3,8 @@
 # lacks. Does nothing when everything is there.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libxml2-dev libxml2-utils nettle-dev libmeshoptimizer-dev)
+          libbenchmark-dev libxml2-dev libxml2-utils nettle-dev libmeshoptimizer-dev
+          libsodium-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,1 @@
+# Tests of the Windows builds (filled in below).

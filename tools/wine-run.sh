@@ -5,9 +5,9 @@
 #
 # Usage: tools/wine-run.sh PROGRAM.exe [ARGUMENT...]
 # WINEPREFIX names the prefix (tools/test.sh windows makes a fresh one in a
-# temporary folder); without it, /tmp/k7r-wine-<uid> is used. A prefix that
-# does not exist yet is made on first use, once, however many runs start at
-# the same time.
+# temporary folder and ends its server with "wineserver -k" when done);
+# without it, /tmp/k7r-wine-<uid> is used. A prefix that does not exist yet
+# is made on first use, once, however many runs start at the same time.
 set -euo pipefail
 export WINEPREFIX="${WINEPREFIX:-/tmp/k7r-wine-$(id -u)}"
 export WINEDEBUG=-all
@@ -16,15 +16,22 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 wine=$(command -v wine64 || true)
 [ -n "$wine" ] || wine=/usr/lib/wine/wine64
+wineserver=$(command -v wineserver || true)
+[ -n "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
 mkdir -p "$WINEPREFIX"
 ready="$WINEPREFIX/.k7r-ready"
-if [ ! -f "$ready" ]; then
-  (
-    flock 9
-    if [ ! -f "$ready" ]; then
-      "$wine" wineboot -i >/dev/null 2>&1
-      touch "$ready"
-    fi
-  ) 9>"$WINEPREFIX/.k7r-lock"
-fi
+# One run at a time makes the prefix and starts the server. The server
+# outlives each program by a minute, which keeps Wine's own services running
+# between the many short runs of a test (seconds each without it). It is
+# started here, reading and writing nothing and without the lock, so that it
+# holds neither a program's output nor the lock open; most times it is
+# running already and this does nothing.
+(
+  flock 9
+  if [ ! -f "$ready" ]; then
+    "$wine" wineboot -i </dev/null >/dev/null 2>&1 9>&-
+    touch "$ready"
+  fi
+  "$wineserver" -p60 </dev/null >/dev/null 2>&1 9>&- || true
+) 9>"$WINEPREFIX/.k7r-lock"
 exec "$wine" "$@"

@@ -12,6 +12,11 @@ else()
   if(NOT K7R_MAYA_API_VERSION MATCHES "^(2009|2011|2012|2013)$")
     message(FATAL_ERROR "32-bit Windows builds are made for host API 2009 to 2013 only")
   endif()
+  # Single precision means single precision on 32-bit x86 too: SSE2
+  # arithmetic, not the x87 unit, whose wider registers keep intermediate
+  # results that a float cannot hold (a quotient that must underflow to 0
+  # stayed a denormal), so the documents would differ from the 64-bit ones.
+  add_compile_options(-msse2 -mfpmath=sse)
 endif()
 
 # Self-contained modules and programs: the C++ runtime, libgcc and

@@ -1,9 +1,11 @@
 # Tests of the Windows builds. The Windows programs run under Wine
 # (CMAKE_CROSSCOMPILING_EMULATOR: tools/wine-run.sh).
-#   files_*     the file-layer test programs of tests/files/, built with this
-#               toolchain and GoogleTest from Debian's source package. A
-#               program that needs nettle (the cipher's oracle, which is not
-#               built for Windows) is left out.
+#   files_*     the file-layer and geometry test programs (tests/files/,
+#   geometry_*  tests/geometry/), built with this toolchain and GoogleTest
+#               from Debian's source package: the Windows calls and the
+#               single-precision arithmetic as Windows does them. A program
+#               that needs nettle (the cipher's oracle, which is not built
+#               for Windows) is left out.
 #   exports     the module exports its entry points and nothing else.
 #   twin_e2e_*  the Linux build's end-to-end programs (K7R_LINUX_BUILD_DIR,
 #               same host API version), with K7R_TWIN_HOST naming this
@@ -25,24 +27,28 @@ foreach(target IN ITEMS gtest gtest_main gmock)
   endif()
 endforeach()
 
-k7r_glob_sources(file_tests ${CMAKE_SOURCE_DIR}/tests/files/*_test.cpp)
-foreach(source IN LISTS file_tests)
-  get_filename_component(stem ${source} NAME_WE)
-  string(REGEX REPLACE "_test$" "" stem ${stem})
-  set(target files_${stem})
-  file(STRINGS ${source} nettle REGEX "#include <nettle/")
-  if(nettle)
-    message(STATUS "${target}: left out of the Windows build (needs nettle)")
-    continue()
-  endif()
-  add_executable(${target} ${source})
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${target} PRIVATE
-    K7R_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    K7R_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  target_link_libraries(${target} PRIVATE k7r_files GTest::gtest GTest::gmock GTest::gtest_main)
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES LABELS files WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+# Every tests/<folder>/<name>_test.cpp of the folders below is one program,
+# <folder>_<name>, as in the Linux build.
+foreach(folder IN ITEMS files geometry)
+  k7r_glob_sources(test_sources ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)
+  foreach(source IN LISTS test_sources)
+    get_filename_component(stem ${source} NAME_WE)
+    string(REGEX REPLACE "_test$" "" stem ${stem})
+    set(target ${folder}_${stem})
+    file(STRINGS ${source} nettle REGEX "#include <nettle/")
+    if(nettle)
+      message(STATUS "${target}: left out of the Windows build (needs nettle)")
+      continue()
+    endif()
+    add_executable(${target} ${source})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(${target} PRIVATE
+      K7R_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      K7R_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    target_link_libraries(${target} PRIVATE k7r_${folder} GTest::gtest GTest::gmock GTest::gtest_main)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES LABELS ${folder} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  endforeach()
 endforeach()
 
 add_test(NAME exports COMMAND ${CMAKE_COMMAND}

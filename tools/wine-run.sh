@@ -25,13 +25,20 @@ ready="$WINEPREFIX/.k7r-ready"
 # between the many short runs of a test (seconds each without it). It is
 # started here, reading and writing nothing and without the lock, so that it
 # holds neither a program's output nor the lock open; most times it is
-# running already and this does nothing.
+# running already and this does nothing (the call then exits with 2).
 (
   flock 9
   if [ ! -f "$ready" ]; then
     "$wine" wineboot -i </dev/null >/dev/null 2>&1 9>&-
+    # Its server ends by itself when done (and saves the prefix then).
+    "$wineserver" -w 9>&-
     touch "$ready"
   fi
-  "$wineserver" -p60 </dev/null >/dev/null 2>&1 9>&- || true
+  if "$wineserver" -p60 </dev/null >/dev/null 2>&1 9>&-; then
+    # A new server: Wine's own services start with the first program and
+    # live as long as the server, so a first program of their own keeps
+    # them from holding the output of a real one.
+    "$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&- || true
+  fi
 ) 9>"$WINEPREFIX/.k7r-lock"
 exec "$wine" "$@"

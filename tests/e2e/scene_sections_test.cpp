@@ -40,6 +40,9 @@ const SceneRun sceneRuns[] = {
      "scene_selection.selected.expected.xml"},
     {"WithoutSelectionFlag", "scene_selection.json", "-shap",
      "scene_selection.all.expected.xml"},
+    // Numbers in exponent form, and values beyond the range of a double (a
+    // translation in millimetres) or of a float (a switch distance): inf.
+    {"NumbersInExponentFormAndInfinite", "scene_numbers.json", "", "scene_numbers.expected.xml"},
 };
 
 struct Export {

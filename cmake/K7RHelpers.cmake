@@ -22,3 +22,19 @@ function(k7r_library name kind)
   endif()
   add_library(${name} ${kind} ${sources})
 endfunction()
+
+# The sources of a folder and of every folder below it, so that a new
+# subfolder (exporter/scene/, ...) compiles without an edit here.
+function(k7r_glob_sources_recursive out_var directory)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${directory}/*.cpp)
+  list(SORT found)
+  set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+# Code that goes into the plug-in module keeps its symbols to itself: only
+# what is marked PLUGIN_EXPORT (the entry points) leaves the module.
+function(k7r_hide_symbols)
+  set_target_properties(${ARGN} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+endfunction()

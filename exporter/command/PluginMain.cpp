@@ -19,7 +19,7 @@ const char* const kPluginVersion = "5.5.0 Beta";
 // The library's Windows entry point. The runtime builds and destroys the
 // static objects itself, so there is nothing to do for any reason it is
 // called with.
-BOOL WINAPI DllMain(HMODULE, DWORD, LPVOID)
+extern "C" BOOL WINAPI DllMain(HMODULE, DWORD, LPVOID)
 {
     return TRUE;
 }

@@ -9,9 +9,10 @@ host application does and runs command lines in a scene.
   --scene FILE     Load the scene file FILE (JSON) first. Without it the scene
                    is a new one holding the four default cameras persp, top,
                    side and front.
-  --plugin MODULE  The plug-in module to load. Default: ../lib/K7RExporter.so
+  --plugin MODULE  The plug-in module to load. Default: )" K7R_DEFAULT_PLUGIN R"(
                    relative to the directory of the k7rhost program. A name
-                   without "/" means the file in the working directory.
+                   without a directory means the file in the working
+                   directory.
   --check-faults   After the commands, name every fault switch of the scene
                    file that never made its call fail, and exit with 3.
   --help, -h       Show this text and exit.
@@ -26,12 +27,13 @@ command that the plug-in registered; the others are its arguments. Example:
 
 What happens, in order:
   1. The scene is loaded (or a new scene made).
-  2. The module is loaded with dlopen (its static objects are built then).
+  2. The module is loaded with dlopen, on Windows with LoadLibrary (its
+     static objects are built then).
   3. initializePlugin is called with the plug-in object.
   4. Each command line: the command is created through its registered
      creator, its doIt runs once with the arguments, then it is deleted.
-  5. uninitializePlugin is called and the module is unloaded with dlclose
-     (its static objects are destroyed then).
+  5. uninitializePlugin is called and the module is unloaded with dlclose,
+     on Windows with FreeLibrary (its static objects are destroyed then).
 
 Messages are printed as the plug-in shows them, each followed by a line
 feed: info messages on standard output; warnings on standard error as

@@ -1,26 +1,26 @@
 #include "PluginModule.h"
 
+#include "HostSystem.h"
+
 #include <maya/MObject.h>
 
 #include <k7r_standin/StandIn.h>
-
-#include <dlfcn.h>
 
 PluginModule::~PluginModule() { unload(); }
 
 bool PluginModule::load(const std::string& path, std::string& error) {
     unload();
-    // A name without a directory would make dlopen search the library path;
-    // the user means the file in the working directory.
-    path_ = path.find('/') == std::string::npos ? "./" + path : path;
-    handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // A name without a directory would make the system search its library
+    // path; the user means the file in the working directory.
+    path_ = host_system::inWorkingDirectory(path);
+    std::string reason;
+    handle_ = host_system::loadModule(path_, reason);
     if (handle_ == nullptr) {
-        const char* reason = dlerror();
-        error = "cannot load the plug-in module: " + std::string(reason ? reason : path_);
+        error = "cannot load the plug-in module: " + reason;
         return false;
     }
-    initialize_ = reinterpret_cast<EntryPoint>(dlsym(handle_, "initializePlugin"));
-    uninitialize_ = reinterpret_cast<EntryPoint>(dlsym(handle_, "uninitializePlugin"));
+    initialize_ = reinterpret_cast<EntryPoint>(host_system::findSymbol(handle_, "initializePlugin"));
+    uninitialize_ = reinterpret_cast<EntryPoint>(host_system::findSymbol(handle_, "uninitializePlugin"));
     if (initialize_ == nullptr || uninitialize_ == nullptr) {
         error = path_ + ": not a plug-in module (initializePlugin or uninitializePlugin missing)";
         unload();
@@ -39,7 +39,7 @@ MStatus PluginModule::uninitialize() {
 
 void PluginModule::unload() {
     if (handle_ != nullptr) {
-        dlclose(handle_);
+        host_system::unloadModule(handle_);
         handle_ = nullptr;
     }
     initialize_ = nullptr;

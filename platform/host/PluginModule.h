@@ -1,6 +1,6 @@
-// A plug-in module loaded as the host loads it: dlopen (which builds the
-// module's static objects), initializePlugin, ..., uninitializePlugin,
-// dlclose (which destroys them).
+// A plug-in module loaded as the host loads it: dlopen or LoadLibrary
+// (which builds the module's static objects), initializePlugin, ...,
+// uninitializePlugin, dlclose or FreeLibrary (which destroys them).
 #pragma once
 
 #include <maya/MStatus.h>

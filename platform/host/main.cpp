@@ -3,13 +3,12 @@
 #include "CommandRunner.h"
 #include "HelpText.h"
 #include "HostOptions.h"
+#include "HostSystem.h"
 #include "PluginModule.h"
 
 #include <maya/MGlobal.h>
 
 #include <k7r_standin/StandIn.h>
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <iostream>
@@ -48,20 +47,11 @@ void printMessage(const k7r_standin::Message& message) {
 // The module next to the program: K7R_DEFAULT_PLUGIN relative to the
 // directory of the running executable.
 std::string defaultPluginPath() {
-    std::string exe = "./k7rhost";
-    // readlink does not say when it cut the name short: grow until it fits.
-    for (size_t size = 256; size <= (1u << 20); size *= 2) {
-        std::vector<char> buffer(size);
-        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (length < 0) {
-            break;
-        }
-        if (static_cast<size_t>(length) < buffer.size()) {
-            exe.assign(buffer.data(), static_cast<size_t>(length));
-            break;
-        }
+    std::string exe = host_system::executablePath();
+    if (exe.empty()) {
+        exe = "./k7rhost";
     }
-    return exe.substr(0, exe.rfind('/') + 1) + K7R_DEFAULT_PLUGIN;
+    return exe.substr(0, exe.find_last_of("/\\") + 1) + K7R_DEFAULT_PLUGIN;
 }
 
 // Splits every command line up front, so that a malformed one stops the run
@@ -121,6 +111,7 @@ bool runWithPlugin(PluginModule& module, const std::string& path,
 } // namespace
 
 int main(int argc, char** argv) {
+    host_system::useBinaryStandardStreams();
     HostOptions options;
     std::string error;
     if (!parseHostOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {

@@ -42,6 +42,9 @@ const SceneRun sceneRuns[] = {
     {"LightTypesAndProjections", "scene_lights.json", "-l", "scene_lights.expected.xml"},
     // The emitter's clipDistance replaces the transform's; either alone is kept.
     {"DynamicsAndClipDistance", "scene_dynamics.json", "", "scene_dynamics.expected.xml"},
+    // Numbers in exponent form, and values beyond the range of a double (a
+    // translation in millimetres) or of a float (a switch distance): inf.
+    {"NumbersInExponentFormAndInfinite", "scene_numbers.json", "", "scene_numbers.expected.xml"},
 };
 
 using k7r_test::exportTestScene;

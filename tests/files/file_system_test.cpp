@@ -6,10 +6,11 @@
 #include "files/NativeFileLoader.h"
 #include "files/PathType.h"
 
-#include <k7r_standin/Win32StandIn.h>
+#include "StandInSwitches.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,7 +119,7 @@ TEST(FileSystem, TeardownDeletesEveryLoader)
 class NativeFileLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.ok()); }
-    void TearDown() override { k7r_standin::clearPathAttributes(); }
+    void TearDown() override { standin::clearPathAttributes(); }
     ScratchDirectory dir;
 };
 
@@ -179,23 +180,28 @@ TEST_F(NativeFileLoaderTest, PathTypes)
     dir.write("dir/a.txt", "x");
     for (const char* marked : {"sys.bin", "tmp.bin", "off.bin"})
         dir.write(std::string("dir/") + marked, "x");
-    k7r_standin::setPathAttributes(dir.windows("dir/sys.bin"), FILE_ATTRIBUTE_SYSTEM);
-    k7r_standin::setPathAttributes(dir.windows("dir/tmp.bin"), FILE_ATTRIBUTE_TEMPORARY);
-    k7r_standin::setPathAttributes(dir.windows("dir/off.bin"), FILE_ATTRIBUTE_OFFLINE);
+    standin::setPathAttributes(dir.windows("dir/sys.bin"), FILE_ATTRIBUTE_SYSTEM);
+    standin::setPathAttributes(dir.windows("dir/tmp.bin"), FILE_ATTRIBUTE_TEMPORARY);
+    standin::setPathAttributes(dir.windows("dir/off.bin"), FILE_ATTRIBUTE_OFFLINE);
+    std::string backslashed = dir.windows("dir\\");
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    // The marked files are what the stand-in's switch makes them; on Windows
+    // they are plain files.
+    const PathType marked = standin::available ? NotFound : RegularFile;
     const struct { std::string path; PathType type; } cases[] = {
         {dir.windows("dir"), Directory},
         {dir.windows("dir/"), Directory},
-        {"T:\\dir\\", NotFound},
+        {backslashed, NotFound},
         {dir.windows("DIR/A.TXT"), RegularFile},
         {dir.windows("dir/.hidden"), RegularFile},
-        {dir.windows("dir/sys.bin"), NotFound},
-        {dir.windows("dir/tmp.bin"), NotFound},
-        {dir.windows("dir/off.bin"), NotFound},
+        {dir.windows("dir/sys.bin"), marked},
+        {dir.windows("dir/tmp.bin"), marked},
+        {dir.windows("dir/off.bin"), marked},
         {dir.windows("dir/none"), NotFound},
         {"", NotFound},
         {dir.windows("dir/*.txt"), RegularFile},
         {dir.windows("d?r"), Directory},
-        {dir.windows("dir/s*"), NotFound},  // the first match is the system file
+        {dir.windows("dir/s*"), marked},  // the first match is the system file
     };
     for (const auto& c : cases)
         EXPECT_EQ(getPathType(c.path.c_str()), c.type) << c.path;

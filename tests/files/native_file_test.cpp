@@ -1,4 +1,5 @@
-// NativeFile over the Windows stand-in: modes, messages, reads and writes,
+// NativeFile over the Windows calls (the stand-in's, or Windows' own in the
+// Windows build): modes, messages, reads and writes,
 // errors reported to the registry's listeners.
 #include "Recorders.h"
 #include "ScratchDirectory.h"
@@ -6,14 +7,13 @@
 #include "files/NativeFile.h"
 #include "files/PathType.h"
 
-#include <k7r_standin/Win32StandIn.h>
+#include "StandInSwitches.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,8 +22,10 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.ok()); }
     void TearDown() override
     {
-        k7r_standin::setReadFailure(0);
-        EXPECT_EQ(k7r_standin::openHandleCount(), 0u);
+        standin::setReadFailure(0);
+        if (standin::available) {
+            EXPECT_EQ(standin::openHandleCount(), 0u);
+        }
     }
     ScratchDirectory dir;
     RecordingSink sink;
@@ -59,13 +61,15 @@ TEST_F(NativeFileTest, LetterCaseWarningNamesThePathAsRequestedOnce)
 {
     dir.write("Data/Scene.shapes", "x");
     dir.makeDirectory("Sub");
-    const struct { std::string path; bool warns; } cases[] = {
+    struct Case { std::string path; bool warns; };
+    std::vector<Case> cases = {
         {dir.windows("Data/Scene.shapes"), false},
         {dir.windows("data/scene.shapes"), true},
         {dir.windows("Data\\scene.shapes"), true},
         {dir.windows("Sub/../data/Scene.shapes"), true},
-        {"T:data/scene.shapes", true},
     };
+    if (ScratchDirectory::hasOwnDrive())
+        cases.push_back({dir.windows().substr(0, 2) + "data/scene.shapes", true});
     for (const auto& c : cases) {
         sink.pieces.clear();
         NativeFile file;
@@ -81,9 +85,11 @@ TEST_F(NativeFileTest, LetterCaseWarningNamesThePathAsRequestedOnce)
 
 TEST_F(NativeFileTest, DriveWithoutSeparatorIsNotLookedUp)
 {
+    if (!ScratchDirectory::hasOwnDrive())
+        GTEST_SKIP() << "needs the scratch directory at the root of a drive";
     dir.write("File.txt", "x");
     NativeFile file;
-    EXPECT_TRUE(file.open("T:file.TXT", Read));
+    EXPECT_TRUE(file.open((dir.windows().substr(0, 2) + "file.TXT").c_str(), Read));
     EXPECT_EQ(sink.all, "");
 }
 
@@ -135,14 +141,15 @@ TEST_F(NativeFileTest, ShortReadsSetEofAndTheNextReadClearsIt)
 
 TEST_F(NativeFileTest, SizeOfFourGibibytesAndMoreWrapsToThirtyTwoBits)
 {
-    // A sparse file: no disk space is used.
+    // A sparse file: no disk space is used. (The open file shares reading
+    // only, so the file is resized while it is closed.)
     dir.write("big.bin", "");
-    std::filesystem::resize_file(dir.host("big.bin"), (uint64_t(1) << 32) + 5);
-    NativeFile file;
-    ASSERT_TRUE(file.open(dir.windows("big.bin").c_str(), Read));
-    EXPECT_EQ(file.getSize(), 5);
-    std::filesystem::resize_file(dir.host("big.bin"), (uint64_t(1) << 32) - 2);
-    EXPECT_EQ(file.getSize(), -2);
+    for (const auto& c : {std::make_pair((uint64_t(1) << 32) + 5, 5), std::make_pair((uint64_t(1) << 32) - 2, -2)}) {
+        std::filesystem::resize_file(dir.host("big.bin"), c.first);
+        NativeFile file;
+        ASSERT_TRUE(file.open(dir.windows("big.bin").c_str(), Read));
+        EXPECT_EQ(file.getSize(), c.second) << c.first;
+    }
 }
 
 TEST_F(NativeFileTest, ClosedFileAnswers)
@@ -176,6 +183,7 @@ TEST_F(NativeFileTest, DiskFullIsReportedToListeners)
 
 TEST_F(NativeFileTest, CorruptReadsAreReportedOtherFailuresAreNot)
 {
+    SKIP_WITHOUT_STANDIN();
     dir.write("bad.bin", "data");
     RecordingListener listener;
     NativeFile file;
@@ -183,7 +191,7 @@ TEST_F(NativeFileTest, CorruptReadsAreReportedOtherFailuresAreNot)
     ASSERT_TRUE(file.open(path.c_str(), Read));
     char buffer[4];
     for (unsigned code : {1392u, 1393u, 5u}) {
-        k7r_standin::setReadFailure(code);
+        standin::setReadFailure(code);
         EXPECT_EQ(file.read(buffer, 4), -1) << code;
     }
     ASSERT_EQ(listener.errors.size(), 2u);
@@ -195,10 +203,8 @@ TEST_F(NativeFileTest, ModificationTimeIsTheLastWriteTimeSince1601)
 {
     dir.write("t.bin", "x");
     dir.makeDirectory("folder");
-    struct stat info;
-    ASSERT_EQ(stat(dir.host("t.bin").c_str(), &info), 0);
-    const uint64_t expected = (static_cast<uint64_t>(info.st_mtim.tv_sec) + 11644473600ULL) * 10000000ULL
-                            + static_cast<uint64_t>(info.st_mtim.tv_nsec) / 100;
+    const uint64_t expected = dir.lastWriteTime("t.bin");
+    ASSERT_NE(expected, 0u);
     EXPECT_EQ(getFileModificationTime(dir.windows("t.bin").c_str()), expected);
     EXPECT_NE(getFileModificationTime(dir.windows("folder").c_str()), 0u);
     EXPECT_EQ(getFileModificationTime(dir.windows("none").c_str()), 0u);
@@ -217,8 +223,10 @@ TEST_F(NativeFileTest, PathTooLongForTheBufferFailsLikeAMissingFile)
     EXPECT_EQ(sink.all, "");
 
     // The limit counts UTF-16 units, not bytes: 520 units (635 bytes, each
-    // e-acute is two bytes but one unit) and the terminator still fit.
-    const std::string folders = std::string(200, 'a') + "/" + std::string(200, 'b') + "/";
+    // e-acute is two bytes but one unit) and the terminator still fit. The
+    // first folder's name makes up for the length of the directory's own
+    // path (3 units on the stand-in's drive).
+    const std::string folders = std::string(203 - dir.windows().size(), 'a') + "/" + std::string(200, 'b') + "/";
     dir.makeDirectory(folders);
     std::string name;
     for (int i = 0; i < 115; ++i)

@@ -1,12 +1,15 @@
 // The enciphering filter and its Salsa20/20 keystream, against published
-// vectors and nettle.
+// vectors and nettle, and the shipped key table read back by nettle.
 #include "KeyTableFile.h"
 #include "MemoryFile.h"
 #include "ScratchDirectory.h"
 
+#include "files/KeyRowChoice.h"
 #include "files/ProtectionKeyTable.h"
 #include "files/Salsa20.h"
 #include "files/UGCProtection.h"
+
+#include <k7r_standin/Win32StandIn.h>
 
 #include <nettle/salsa20.h>
 
@@ -275,6 +278,54 @@ TEST_F(Salsa20Filter, WithoutAKeyTableNothingIsWritten)
     EXPECT_TRUE(filter.finishAsyncRead(&count));
     EXPECT_EQ(count, -1);
     EXPECT_FALSE(filter.beginAsyncRead(&count, 1));
+}
+
+// The shipped key table, as the shapes-file writer uses it: the pinned
+// counter chooses the row, and nettle reads back what the filter wrote with
+// that row's key and nonce.
+class ShippedKeyTable : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        clearProtectionKeyTable();
+        k7r_standin::unpinPerformanceCounter();
+    }
+    const std::string shippedTable = std::string(K7R_BINARY_DIR) + "/lib/K7RExporter.keys";
+};
+
+TEST_F(ShippedKeyTable, PinnedCounterChoosesTheRowAndNettleReadsIt)
+{
+    std::string error;
+    ASSERT_TRUE(loadProtectionKeyTableFile(k7r_standin::toWindowsPath(shippedTable).c_str(), error));
+    k7r_standin::pinPerformanceCounter(0x1234567800000102LL);
+    EXPECT_EQ(readPerformanceCounter(), 0x1234567800000102LL);
+    const uint32_t low = static_cast<uint32_t>(readPerformanceCounter());
+    const int32_t row = static_cast<int32_t>(low % getKeyRowCount() + 1);
+    ASSERT_EQ(row, 0x102 % 255 + 1);
+
+    std::vector<uint8_t> plain(1000);
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        plain[i] = static_cast<uint8_t>(i * 7);
+    MemoryFile inner;
+    {
+        UGCProtection filter(1, row, &inner, false);
+        EXPECT_EQ(filter.write(plain.data(), 1000), 1000);  // one call: blocks 0 to 15
+    }
+    // The reader needs only the row's key and nonce.
+    const uint32_t* words = getProtectionKeyRow(row);
+    std::vector<uint8_t> key, nonce;
+    for (int w : {1, 2, 3, 4, 11, 12, 13, 14})
+        for (int shift = 0; shift < 32; shift += 8)
+            key.push_back(static_cast<uint8_t>(words[w] >> shift));
+    for (int w : {6, 7})
+        for (int shift = 0; shift < 32; shift += 8)
+            nonce.push_back(static_cast<uint8_t>(words[w] >> shift));
+    salsa20_ctx context;
+    salsa20_256_set_key(&context, key.data());
+    salsa20_set_nonce(&context, nonce.data());
+    std::vector<uint8_t> back(1000);
+    salsa20_crypt(&context, back.size(), back.data(), reinterpret_cast<const uint8_t*>(inner.data.data()));
+    EXPECT_TRUE(back == plain) << "nettle does not read back what the filter wrote";
 }
 
 } // namespace

@@ -1,23 +1,25 @@
-// The Windows kernel calls of the stand-in: what the file layer relies on.
+// The Windows kernel calls that the file layer relies on, as the stand-in
+// serves them; the Windows build runs the same cases against the real calls.
 #include "ScratchDirectory.h"
+#include "StandInSwitches.h"
 
-#include <k7r_standin/Win32StandIn.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
-std::u16string wide(const std::string& text)
+using WideString = std::basic_string<WCHAR>;
+
+WideString wide(const std::string& text)
 {
-    return std::u16string(text.begin(), text.end());  // test paths are ASCII
+    return WideString(text.begin(), text.end());  // test paths are ASCII
 }
 
 HANDLE openFile(const std::string& path, DWORD access, DWORD share, DWORD creation, DWORD flags = 0)
@@ -37,9 +39,11 @@ class Win32Files : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        k7r_standin::setReadFailure(0);
-        k7r_standin::clearPathAttributes();
-        EXPECT_EQ(k7r_standin::openHandleCount(), 0u) << "a handle was left open";
+        standin::setReadFailure(0);
+        standin::clearPathAttributes();
+        if (standin::available) {
+            EXPECT_EQ(standin::openHandleCount(), 0u) << "a handle was left open";
+        }
     }
     ScratchDirectory dir;
 };
@@ -50,8 +54,11 @@ TEST_F(Win32Files, MissingFileAndMissingDirectoryGiveTwoAndThree)
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
     EXPECT_EQ(openFile(dir.windows("no/none.txt"), GENERIC_WRITE, 0, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+    // A drive that does not exist has no path (Wine says ERROR_FILE_NOT_FOUND).
     EXPECT_EQ(openFile("Q:/x.txt", GENERIC_READ, 0, OPEN_EXISTING), INVALID_HANDLE_VALUE);
-    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+    if (standin::followsDocumentation) {
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+    }
     EXPECT_EQ(openFile(dir.windows("x.txt"), 0, 0, 0), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
 }
@@ -64,7 +71,9 @@ TEST_F(Win32Files, NamesWithCharactersWindowsRefusesNameNothing)
         EXPECT_EQ(openFile(dir.windows(name), GENERIC_WRITE, FILE_SHARE_WRITE, CREATE_ALWAYS), INVALID_HANDLE_VALUE)
             << name;
         EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME)) << name;
+#ifndef _WIN32
         EXPECT_EQ(k7r_standin::toHostPath(dir.windows(name)), "") << name;
+#endif
     }
     // Wildcards are refused in a directory part of a search, not in its last component.
     EXPECT_EQ(FindFirstFileW(wide(dir.windows("o?/*")).c_str(), &data), INVALID_HANDLE_VALUE);
@@ -133,9 +142,11 @@ TEST_F(Win32Files, ReadsShortAtEndAndFailOnRequest)
     EXPECT_EQ(got, 5u);
     EXPECT_FALSE(WriteFile(h, "x", 1, &got, nullptr));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
-    k7r_standin::setReadFailure(ERROR_DISK_CORRUPT);
-    EXPECT_FALSE(ReadFile(h, buffer, 1, &got, nullptr));
-    EXPECT_EQ(GetLastError(), DWORD(ERROR_DISK_CORRUPT));
+    if (standin::available) {
+        standin::setReadFailure(ERROR_DISK_CORRUPT);
+        EXPECT_FALSE(ReadFile(h, buffer, 1, &got, nullptr));
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_DISK_CORRUPT));
+    }
     CloseHandle(h);
 }
 
@@ -154,21 +165,20 @@ TEST_F(Win32Files, FilePointerSizeAndTime)
     EXPECT_EQ(GetLastError(), DWORD(ERROR_NEGATIVE_SEEK));
     EXPECT_EQ(SetFilePointer(h, 0, nullptr, FILE_CURRENT), 95u);
     // With a high part the position is 64-bit; without one, a position that
-    // does not fit in 32 bits is refused.
+    // does not fit in 32 bits is refused (Wine reports its low part).
     LONG high = 1;
     EXPECT_EQ(SetFilePointer(h, 16, &high, FILE_BEGIN), 16u);
     EXPECT_EQ(high, 1);
-    EXPECT_EQ(SetFilePointer(h, 0, nullptr, FILE_CURRENT), INVALID_SET_FILE_POINTER);
-    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+    if (standin::followsDocumentation) {
+        EXPECT_EQ(SetFilePointer(h, 0, nullptr, FILE_CURRENT), INVALID_SET_FILE_POINTER);
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+    }
     EXPECT_EQ(GetFileSize(h, nullptr), 10u);
 
     FILETIME written;
     ASSERT_TRUE(GetFileTime(h, nullptr, nullptr, &written));
-    struct stat info;
-    ASSERT_EQ(stat(dir.host("f.bin").c_str(), &info), 0);
-    const unsigned long long ticks = (static_cast<unsigned long long>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
-    EXPECT_EQ(ticks, (static_cast<unsigned long long>(info.st_mtim.tv_sec) + 11644473600ULL) * 10000000ULL
-                         + static_cast<unsigned long long>(info.st_mtim.tv_nsec) / 100);
+    const uint64_t ticks = (static_cast<uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+    EXPECT_EQ(ticks, dir.lastWriteTime("f.bin"));
     CloseHandle(h);
 }
 
@@ -181,15 +191,20 @@ TEST_F(Win32Files, FindFirstFileReportsStoredNameAndAttributes)
     dir.write("Order/a_1", "x");
     dir.write("Order/aB", "x");
     WIN32_FIND_DATAW data;
+    // Files carry ARCHIVE, as every file Windows makes does. A leading dot
+    // hides a file, as in Wine's view of a Unix folder. "data/." is the
+    // folder itself: the path is normalised before the search.
+    const DWORD hidden = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
     const struct { std::string path; std::string name; DWORD attributes; } cases[] = {
         {dir.windows("data"), "Data", FILE_ATTRIBUTE_DIRECTORY},
-        {dir.windows("DATA/scene.SHAPES"), "Scene.shapes", FILE_ATTRIBUTE_NORMAL},
-        {dir.windows("Data/.HIDDEN"), ".hidden", FILE_ATTRIBUTE_HIDDEN},
-        {dir.windows("data/*.txt"), "b.txt", FILE_ATTRIBUTE_NORMAL},
-        {dir.windows("data/s?ene.*"), "Scene.shapes", FILE_ATTRIBUTE_NORMAL},
+        {dir.windows("DATA/scene.SHAPES"), "Scene.shapes", FILE_ATTRIBUTE_ARCHIVE},
+        {dir.windows("Data/.HIDDEN"), ".hidden", hidden},
+        {dir.windows("data/*.txt"), "b.txt", FILE_ATTRIBUTE_ARCHIVE},
+        {dir.windows("data/s?ene.*"), "Scene.shapes", FILE_ATTRIBUTE_ARCHIVE},
         {dir.windows("data/*"), ".", FILE_ATTRIBUTE_DIRECTORY},
-        {dir.windows("data/."), ".", FILE_ATTRIBUTE_DIRECTORY},
-        {dir.windows("order/a*"), "aB", FILE_ATTRIBUTE_NORMAL},
+        {dir.windows("data/."), "Data", FILE_ATTRIBUTE_DIRECTORY},
+        {dir.windows("data/x/.."), "Data", FILE_ATTRIBUTE_DIRECTORY},
+        {dir.windows("order/a*"), "aB", FILE_ATTRIBUTE_ARCHIVE},
     };
     for (const auto& c : cases) {
         HANDLE h = FindFirstFileW(wide(c.path).c_str(), &data);
@@ -198,10 +213,12 @@ TEST_F(Win32Files, FindFirstFileReportsStoredNameAndAttributes)
         EXPECT_EQ(data.dwFileAttributes, c.attributes) << c.path;
         EXPECT_TRUE(FindClose(h));
     }
-    k7r_standin::setPathAttributes(dir.windows("data/scene.shapes"), FILE_ATTRIBUTE_SYSTEM);
+    if (!standin::available)
+        return;
+    standin::setPathAttributes(dir.windows("data/scene.shapes"), FILE_ATTRIBUTE_SYSTEM);
     HANDLE h = FindFirstFileW(wide(dir.windows("Data/Scene.shapes")).c_str(), &data);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(data.dwFileAttributes, DWORD(FILE_ATTRIBUTE_SYSTEM));
+    EXPECT_EQ(data.dwFileAttributes, DWORD(FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE));
     EXPECT_EQ(data.nFileSizeLow, 1u);
     FindClose(h);
 }
@@ -210,15 +227,19 @@ TEST_F(Win32Files, FindFirstFileFindsNothingForTrailingSeparatorsAndMisses)
 {
     dir.makeDirectory("Data");
     WIN32_FIND_DATAW data;
-    const struct { std::string path; DWORD error; } cases[] = {
+    struct Case { std::string path; DWORD error; };
+    std::vector<Case> cases = {
         {dir.windows("Data/"), ERROR_FILE_NOT_FOUND},
         {dir.windows("Data\\"), ERROR_FILE_NOT_FOUND},
-        {"T:", ERROR_FILE_NOT_FOUND},
-        {"", ERROR_FILE_NOT_FOUND},
+        {"", ERROR_PATH_NOT_FOUND},
         {dir.windows("Data/none"), ERROR_FILE_NOT_FOUND},
         {dir.windows("Data/*.none"), ERROR_FILE_NOT_FOUND},
         {dir.windows("none/x"), ERROR_PATH_NOT_FOUND},
     };
+    // A drive alone ("T:") names the working directory of that drive, here
+    // the scratch directory's root.
+    if (ScratchDirectory::hasOwnDrive())
+        cases.push_back({dir.windows().substr(0, 2), ERROR_FILE_NOT_FOUND});
     for (const auto& c : cases) {
         EXPECT_EQ(FindFirstFileW(wide(c.path).c_str(), &data), INVALID_HANDLE_VALUE) << c.path;
         EXPECT_EQ(GetLastError(), c.error) << c.path;
@@ -232,7 +253,8 @@ TEST(MultiByteToWideChar, SizesBuffersAndFailuresLikeTheRealCall)
     WCHAR buffer[8];
     std::fill(std::begin(buffer), std::end(buffer), WCHAR(0x7777));
     EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, text, -1, buffer, 8), 5);
-    EXPECT_EQ(std::u16string(buffer, 5), std::u16string(u"a\u00E9\U0001F600") + char16_t(0));
+    const WCHAR units[] = {0x61, 0xE9, 0xD83D, 0xDE00, 0};
+    EXPECT_EQ(WideString(buffer, 5), WideString(units, 5));
     // Too small: as many units as fit, no terminator, result 0.
     std::fill(std::begin(buffer), std::end(buffer), WCHAR(0x7777));
     EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, text, -1, buffer, 4), 0);
@@ -248,8 +270,11 @@ TEST(MultiByteToWideChar, SizesBuffersAndFailuresLikeTheRealCall)
     EXPECT_EQ(GetLastError(), DWORD(ERROR_NO_UNICODE_TRANSLATION));
     EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, text, 0, buffer, 8), 0);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
-    EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 1, text, -1, buffer, 8), 0);
-    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_FLAGS));
+    // UTF-8 takes no flag but MB_ERR_INVALID_CHARS (Wine takes any).
+    if (standin::followsDocumentation) {
+        EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 1, text, -1, buffer, 8), 0);
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_FLAGS));
+    }
 }
 
 TEST(CriticalSection, IsReentrantAndExcludesOtherThreads)
@@ -278,16 +303,17 @@ TEST(QueryPerformanceCounter, MonotonicPinnableAndFailable)
     ASSERT_TRUE(QueryPerformanceCounter(&a));
     ASSERT_TRUE(QueryPerformanceCounter(&b));
     EXPECT_LE(a.QuadPart, b.QuadPart);
-    k7r_standin::pinPerformanceCounter(0x123456789LL);
+    SKIP_WITHOUT_STANDIN();
+    standin::pinPerformanceCounter(0x123456789LL);
     ASSERT_TRUE(QueryPerformanceCounter(&a));
     EXPECT_EQ(a.QuadPart, 0x123456789LL);
     EXPECT_EQ(a.u.LowPart, 0x23456789u);
-    k7r_standin::setPerformanceCounterFails(true);
+    standin::setPerformanceCounterFails(true);
     b.QuadPart = 7;
     EXPECT_FALSE(QueryPerformanceCounter(&b));
     EXPECT_EQ(b.QuadPart, 7);
-    k7r_standin::setPerformanceCounterFails(false);
-    k7r_standin::unpinPerformanceCounter();
+    standin::setPerformanceCounterFails(false);
+    standin::unpinPerformanceCounter();
 }
 
 } // namespace

@@ -1,38 +1,47 @@
 // The Windows view of the host file system: drives, letter case, the
-// working directory.
+// working directory. The Windows build runs the working-directory case
+// against the runtime's own _getcwd; the rest is the stand-in's view.
 #include "ScratchDirectory.h"
+#include "StandInSwitches.h"
 
 #include <direct.h>
-#include <k7r_standin/Win32StandIn.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
 namespace {
-
-using k7r_standin::toHostPath;
-using k7r_standin::toWindowsPath;
 
 class WorkingDirectory {
 public:
     explicit WorkingDirectory(const std::string& path)
     {
-        char buffer[4096];
-        saved_ = getcwd(buffer, sizeof buffer) != nullptr ? buffer : "/";
-        changed_ = chdir(path.c_str()) == 0;
+        std::error_code error;
+        saved_ = std::filesystem::current_path(error);
+        std::filesystem::current_path(path, error);
+        changed_ = !error;
     }
-    ~WorkingDirectory() { (void)!chdir(saved_.c_str()); }
+    ~WorkingDirectory()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(saved_, ignored);
+    }
     bool changed() const { return changed_; }
 
 private:
-    std::string saved_;
+    std::filesystem::path saved_;
     bool changed_ = false;
 };
+
+#ifndef _WIN32
+using k7r_standin::toHostPath;
+using k7r_standin::toWindowsPath;
 
 TEST(WindowsView, DriveZIsTheHostRoot)
 {
@@ -75,14 +84,17 @@ TEST(WindowsView, RelativePathsStayRelative)
     EXPECT_EQ(toHostPath("\\tmp"), "/tmp");
 }
 
+#endif
+
 TEST(Getcwd, ReportsTheWindowsViewAndSizesLikeTheCrt)
 {
     ScratchDirectory dir;
     ASSERT_TRUE(dir.ok());
     WorkingDirectory cwd(dir.host());
     ASSERT_TRUE(cwd.changed());
-    const std::string expected = toWindowsPath(dir.host());
-    ASSERT_EQ(expected.substr(0, 3), "Z:\\");
+    std::string expected = standin::windowsView(dir.host());
+    std::replace(expected.begin(), expected.end(), '/', '\\');
+    ASSERT_EQ(expected.substr(1, 2), ":\\");
 
     char* allocated = _getcwd(nullptr, 0);
     ASSERT_NE(allocated, nullptr);
@@ -97,9 +109,11 @@ TEST(Getcwd, ReportsTheWindowsViewAndSizesLikeTheCrt)
     EXPECT_EQ(_getcwd(&buffer[0], static_cast<int>(expected.size())), nullptr);
     EXPECT_EQ(errno, ERANGE);
 
-    k7r_standin::setGetcwdFails(true);
-    EXPECT_EQ(_getcwd(nullptr, 0), nullptr);
-    k7r_standin::setGetcwdFails(false);
+    if (standin::available) {
+        standin::setGetcwdFails(true);
+        EXPECT_EQ(_getcwd(nullptr, 0), nullptr);
+        standin::setGetcwdFails(false);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/HostRunner.h"
 
+#include "support/WindowsTwin.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -100,9 +102,8 @@ void collectOutput(Pipe& out, Pipe& err, HostResult& result)
     }
 }
 
-} // namespace
-
-HostResult runHost(const HostRun& run)
+// Runs the program of `run` (k7rhost by default) as a child process.
+HostResult runProgram(const HostRun& run)
 {
     const std::string program = run.program.empty() ? std::string(K7R_HOST_PATH) : run.program;
     std::vector<std::string> words;
@@ -137,6 +138,16 @@ HostResult runHost(const HostRun& run)
         result.exitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
         result.signal = WTERMSIG(status);
+    return result;
+}
+
+} // namespace
+
+HostResult runHost(const HostRun& run)
+{
+    const WindowsTwin twin(run);
+    const HostResult result = runProgram(run);
+    twin.compare(result, runProgram);
     return result;
 }
 

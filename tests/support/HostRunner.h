@@ -31,6 +31,8 @@ struct HostResult {
     std::string err;
 };
 
+// With K7R_TWIN_HOST set, the run is made a second time by the Windows
+// build's host and the two are compared (support/WindowsTwin.h).
 HostResult runHost(const HostRun& run);
 
 // Shorthand: k7rhost with `arguments`, in `workingDirectory`.

@@ -78,27 +78,29 @@ DWORD findPattern(const std::string& dirPart, const std::string& pattern, Entry&
     return ERROR_FILE_NOT_FOUND;
 }
 
-DWORD findName(const std::string& path, const std::string& lastComponent, Entry& found)
+DWORD findName(const std::string& path, Entry& found)
 {
     const ResolvedPath resolved = resolveWindowsPath(path);
     if (!resolved.valid)
         return resolved.error;
     if (!resolved.exists || !resolved.hasComponents)
         return resolved.parentExists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
+    // "." and ".." were removed by name, as Windows normalises a path before
+    // it searches: "Data/." finds the folder Data itself.
     found.hostPath = resolved.hostPath;
-    // "." and ".." are listed under their own names.
-    const bool dots = lastComponent == "." || lastComponent == "..";
-    found.name = dots ? lastComponent : resolved.hostPath.substr(resolved.hostPath.rfind('/') + 1);
+    found.name = resolved.hostPath.substr(resolved.hostPath.rfind('/') + 1);
     return NO_ERROR;
 }
 
+// A file carries ARCHIVE, as every file that Windows creates or changes
+// does; NORMAL stands only for no attribute at all, which never occurs here.
 DWORD attributesOf(const Entry& entry, const struct stat& info)
 {
-    DWORD attributes = S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : 0;
+    DWORD attributes = S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
     if (entry.name[0] == '.' && entry.name != "." && entry.name != "..")
         attributes |= FILE_ATTRIBUTE_HIDDEN;
     attributes |= markedAttributes(absoluteHostPath(entry.hostPath));
-    return attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes;
+    return attributes;
 }
 
 bool describe(const Entry& entry, WIN32_FIND_DATAW& data)
@@ -133,13 +135,15 @@ extern "C" HANDLE WINAPI FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW fin
         cut = 1;  // "C:name": the name follows the drive
     const std::string dirPart = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
     const std::string last = cut == std::string::npos ? path : path.substr(cut + 1);
-    // A path that ends in a separator, a bare drive or an empty text names
-    // no entry.
+    // An empty text names no path at all; a path that ends in a separator
+    // or a bare drive names no entry.
+    if (path.empty())
+        return failSearch(ERROR_PATH_NOT_FOUND);
     if (last.empty())
         return failSearch(ERROR_FILE_NOT_FOUND);
 
     Entry entry;
-    const DWORD error = hasWildcard(last) ? findPattern(dirPart, last, entry) : findName(path, last, entry);
+    const DWORD error = hasWildcard(last) ? findPattern(dirPart, last, entry) : findName(path, entry);
     if (error != NO_ERROR)
         return failSearch(error);
     if (!describe(entry, *findData))

@@ -11,8 +11,13 @@
 
 // The entry points the host looks up in a plug-in module (initializePlugin,
 // uninitializePlugin, MApiVersion): C linkage and visible from outside the
-// module, so that dlsym finds them by their plain names.
+// module, so that the host finds them by their plain names (GetProcAddress
+// on Windows, dlsym elsewhere).
+#ifdef _WIN32
+#define PLUGIN_EXPORT extern "C" __declspec(dllexport)
+#else
 #define PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 // A pair of floats, as UV queries hand them out.
 typedef float float2[2];

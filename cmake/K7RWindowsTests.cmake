@@ -4,8 +4,8 @@
 #   geometry_*  tests/geometry/), built with this toolchain and GoogleTest
 #               from Debian's source package: the Windows calls and the
 #               single-precision arithmetic as Windows does them. A program
-#               that needs nettle (the cipher's oracle, which is not built
-#               for Windows) is left out.
+#               that needs nettle (the cipher's oracle) or libxml2 (the XML
+#               check), which are not built for Windows, is left out.
 #   exports     the module exports its entry points and nothing else.
 #   twin_e2e_*  the Linux build's end-to-end programs (K7R_LINUX_BUILD_DIR,
 #               same host API version), with K7R_TWIN_HOST naming this
@@ -35,9 +35,10 @@ foreach(folder IN ITEMS files geometry)
     get_filename_component(stem ${source} NAME_WE)
     string(REGEX REPLACE "_test$" "" stem ${stem})
     set(target ${folder}_${stem})
-    file(STRINGS ${source} nettle REGEX "#include <nettle/")
-    if(nettle)
-      message(STATUS "${target}: left out of the Windows build (needs nettle)")
+    # nettle and libxml2 (the XML check) are not built for Windows.
+    file(STRINGS ${source} linuxOnly REGEX "#include (<nettle/|\"support/XmlCheck.h\")")
+    if(linuxOnly)
+      message(STATUS "${target}: left out of the Windows build (needs nettle or libxml2)")
       continue()
     endif()
     add_executable(${target} ${source})

@@ -1,5 +1,7 @@
 #include "geometry/DefaultFormatWriter.h"
 
+#include <cmath>
+
 #include <charconv>
 #include <ios>
 #include <locale>
@@ -40,7 +42,11 @@ void DefaultFormatWriter::text(const char* characters, std::size_t count)
 
 void DefaultFormatWriter::number(float value)
 {
-    if (!formatsHere) {
+    // Infinities and not-a-numbers are left to the stream: runtimes spell
+    // them differently (a negative NaN is "-nan" from to_chars but "nan" from
+    // the Windows runtime's stream), and they are rare.
+    if (!formatsHere || !std::isfinite(value)) {
+        flush();
         out << value;
         return;
     }

@@ -1,6 +1,7 @@
 #include "support/WindowsTwin.h"
 
 #include "support/TempDir.h"
+#include "support/ShapesFileReader.h"
 #include "support/XmlCheck.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ std::map<std::string, std::string> filesBelow(const std::string& root)
 {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file())
+        if (entry.is_regular_file() && !entry.is_symlink())
             files[entry.path().string().substr(root.size() + 1)] = readFileText(entry.path().string());
     }
     return files;
@@ -66,8 +67,33 @@ std::string makeCopy(const std::string& directory)
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary directory from " + pattern);
     const std::string copy = std::filesystem::canonical(pattern).string();
-    std::filesystem::copy(directory, copy, std::filesystem::copy_options::recursive);
+    // Links are copied as links (a link to a device stands for a full disk).
+    std::filesystem::copy(directory, copy,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::copy_symlinks);
     return copy;
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A shapes file is enciphered with a key row the performance counter picks,
+// so two runs differ in their bytes: compare what they hold instead.
+void expectSameShapes(const std::string& windowsPath, const std::string& linuxPath,
+                      const std::string& name)
+{
+    const std::string table = std::string(K7R_SOURCE_DIR) + "/files/K7RExporter.keys";
+    ReadShapesFile windows, onLinux;
+    std::string error;
+    ASSERT_TRUE(readShapesFile(windowsPath, table, windows, error)) << name << ": " << error;
+    ASSERT_TRUE(readShapesFile(linuxPath, table, onLinux, error)) << name << ": " << error;
+    ASSERT_EQ(windows.records.size(), onLinux.records.size()) << name;
+    for (std::size_t i = 0; i < onLinux.records.size(); ++i) {
+        EXPECT_EQ(windows.records[i].type, onLinux.records[i].type) << name << " record " << i;
+        EXPECT_TRUE(windows.records[i].data == onLinux.records[i].data) << name << " record " << i;
+    }
 }
 
 std::string describe(const HostRun& run)
@@ -106,6 +132,13 @@ void WindowsTwin::compare(const HostResult& result,
     if (copy_.empty())
         return;
     const std::string& original = run_.workingDirectory;
+    // Files the run reads (a scene naming paths in its directory) name the
+    // copy instead, so that paths relative to the document come out alike.
+    for (const auto& [name, bytes] : filesBelow(copy_)) {
+        const std::string moved = renamed(bytes, original, copy_);
+        if (moved != bytes)
+            writeFileText(copy_ + "/" + name, moved);
+    }
     HostRun twin;
     twin.program = environment("K7R_TWIN_RUNNER");
     twin.arguments.push_back(environment("K7R_TWIN_HOST"));
@@ -128,6 +161,11 @@ void WindowsTwin::compare(const HostResult& result,
         const auto found = written.find(name);
         if (found == written.end()) {
             ADD_FAILURE() << name << " is missing after the Windows run";
+            continue;
+        }
+        // Untouched files (a shapes file from before) are the same bytes.
+        if (endsWith(name, ".shapes") && found->second != bytes) {
+            expectSameShapes(copy_ + "/" + name, original + "/" + name, name);
             continue;
         }
         EXPECT_EQ(found->second.find('\r'), std::string::npos) << name << " has a carriage return";

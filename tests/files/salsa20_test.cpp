@@ -151,6 +151,38 @@ TEST(Salsa20XorBytes, CounterCarriesFromWordEightIntoNine)
     EXPECT_EQ(state[8], 4u);
 }
 
+TEST(Salsa20XorBytes, LongCallsAcrossManyBlockGroupsMatchNettle)
+{
+    // Calls of many blocks with odd tails, from counters that carry into word
+    // 9 at each position inside a group of blocks computed together.
+    std::mt19937 random(11);
+    const KeyRow row = randomKeyRow(random);
+    const uint32_t firstCounters[] = {0, 0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD, 0xFFFFFFFC, 0xFFFFFFF9};
+    const std::vector<uint32_t> lengths = {4096 + 17, 255, 256, 257, 1023, 64 * 9 + 63, 3 * 256 + 1, 70000};
+    std::vector<uint8_t> plain(80000);
+    for (uint8_t& b : plain)
+        b = static_cast<uint8_t>(random());
+    for (uint32_t first : firstCounters) {
+        KeyRow start = row;
+        start[8] = first;
+        salsa20_ctx context;
+        std::copy(start.begin(), start.end(), context.input);
+        KeyRow state = start;
+        for (uint32_t length : lengths) {
+            // nettle continues inside a block; each call here starts a new one.
+            const uint32_t wholeBlocks = (length + 63) / 64 * 64;
+            std::vector<uint8_t> expected(wholeBlocks), out(length);
+            std::vector<uint8_t> padded(plain.begin(), plain.begin() + wholeBlocks);
+            salsa20_crypt(&context, wholeBlocks, expected.data(), padded.data());
+            salsa20XorBytes(state.data(), plain.data(), length, out.data());
+            expected.resize(length);
+            EXPECT_EQ(out, expected) << "counter " << first << ", length " << length;
+        }
+        EXPECT_EQ(state[8], context.input[8]) << "counter " << first;
+        EXPECT_EQ(state[9], context.input[9]) << "counter " << first;
+    }
+}
+
 TEST_F(Salsa20Filter, EstreamVectorThroughTheFilter)
 {
     const std::string enciphered = writeCalls(0, {64}, std::string(64, '\0'));

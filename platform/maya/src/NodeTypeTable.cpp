@@ -271,7 +271,10 @@ private:
         add("spotLight", MFn::kSpotLight, "(nonExtended)",
             {angle("coneAngle", "ca", 40.0), angle("penumbraAngle", "pa", 0.0),
              real("dropoff", "dro", N::kDouble, 0.0)});
-        add("volumeLight", MFn::kVolumeLight, "(light)", {});
+        // As in the host: a volume light has the non-extended light function
+        // set (its node derives from the point light; kPointLight is not among
+        // its function sets).
+        add("volumeLight", MFn::kVolumeLight, "(nonExtended)", {});
     }
 
     void buildDynamics() {

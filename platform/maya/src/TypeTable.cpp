@@ -39,7 +39,7 @@ const TypeRow kRows[] = {
     {MFn::kPointLight, MFn::kNonExtendedLight, "kPointLight"},
     {MFn::kSpotLight, MFn::kNonExtendedLight, "kSpotLight"},
     {MFn::kAreaLight, MFn::kNonExtendedLight, "kAreaLight"},
-    {MFn::kVolumeLight, MFn::kLight, "kVolumeLight"},
+    {MFn::kVolumeLight, MFn::kNonExtendedLight, "kVolumeLight"},
     {MFn::kParticle, MFn::kShape, "kParticle"},
     {MFn::kLocator, MFn::kShape, "kLocator"},
     {MFn::kGeometryFilt, MFn::kDependencyNode, "kGeometryFilt"},

@@ -80,4 +80,24 @@ TEST_F(UserAttributesSection, StringValuesReadBackUnchanged)
     }
 }
 
+// An emitter the Scene section wrote as a Dynamic element keeps node
+// identifier 0 in the node map (its transform holds the element's
+// identifier); its own user attributes are written under that 0.
+TEST(UserAttributesEmitter, EmitterBlockHasNodeIdZero)
+{
+    const k7r_test::SceneExport emitter = exportTestScene("userattributes_emitter.json", "-ps -ua");
+    ASSERT_EQ(emitter.result.exitCode, 0) << emitter.result.err;
+    EXPECT_TRUE(k7r_test::isWellFormedXml(emitter.document));
+    EXPECT_EQ(sectionText(emitter.document, "UserAttributes"),
+              "  <UserAttributes>\n"
+              "    <UserAttribute nodeId=\"1\">\n"
+              "      <Attribute name=\"tag\" type=\"string\" value=\"L\"/>\n"
+              "    </UserAttribute>\n"
+              "    <UserAttribute nodeId=\"0\">\n"
+              "      <Attribute name=\"power\" type=\"float\" value=\"1.00001\"/>\n"
+              "      <Attribute name=\"armed\" type=\"boolean\" value=\"false\"/>\n"
+              "    </UserAttribute>\n"
+              "  </UserAttributes>\n");
+}
+
 } // namespace

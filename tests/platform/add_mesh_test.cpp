@@ -121,7 +121,7 @@ TEST_F(AddMesh, AnswersLikeASceneFileMesh) {
 
 // A shading group of that name already in the scene is used, not doubled;
 // a mesh without skin gets no joints or cluster, and its envelope setting
-// comes from the spec.
+// comes from the MeshSpec that describes the mesh.
 TEST_F(AddMesh, UsesExistingShadingGroupAndAddsToTheScene) {
     std::string error;
     ASSERT_TRUE(k7r_standin::loadSceneText(

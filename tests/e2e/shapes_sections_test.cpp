@@ -3,6 +3,7 @@
 // messages and failures of the Shapes pass.
 #include "support/DocumentText.h"
 #include "support/HostRunner.h"
+#include "support/SceneExport.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
 
@@ -57,20 +58,8 @@ const ShapesRun shapesRuns[] = {
      "shapes_skin_faults.expected.xml"},
 };
 
-struct Export {
-    k7r_test::HostResult result;
-    std::string document;
-};
-
-Export exportScene(const std::string& scenePath, const std::string& flags)
-{
-    k7r_test::TempDir dir;
-    Export run;
-    run.result = k7r_test::runHost({"--scene", scenePath, "K7RExporter " + flags + " -f out.xml"},
-                                   dir.path());
-    run.document = k7r_test::readFileText(dir.file("out.xml"));
-    return run;
-}
+using Export = k7r_test::SceneExport;
+using k7r_test::exportSceneFile;
 
 // A scene file's text with fault switches added, written into `dir`.
 std::string sceneWithFaults(const k7r_test::TempDir& dir, const std::string& scene,
@@ -89,7 +78,7 @@ class ShapesSection : public ::testing::TestWithParam<ShapesRun> {};
 TEST_P(ShapesSection, MatchesExpectedText)
 {
     const ShapesRun& run = GetParam();
-    const Export exported = exportScene(scenesDir + run.scene, run.flags);
+    const Export exported = exportSceneFile(scenesDir + run.scene, run.flags);
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     EXPECT_TRUE(k7r_test::isWellFormedXml(exported.document));
     EXPECT_EQ(k7r_test::sectionText(exported.document, "Shapes"),
@@ -103,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ShapesSection, ::testing::ValuesIn(shapesRuns),
 
 TEST(ShapesMessages, ColorWarningsAndVerboseInfo)
 {
-    const Export exported = exportScene(scenesDir + "shapes_colors.json", "-shap -c -v");
+    const Export exported = exportSceneFile(scenesDir + "shapes_colors.json", "-shap -c -v");
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     EXPECT_EQ(exported.result.err,
               "Warning: k7rExport: Vertex colors are incompletely assigned. Defaulting to 0,0,0 "
@@ -119,7 +108,7 @@ TEST(ShapesMessages, ColorWarningsAndVerboseInfo)
         << out;
 
     // Without "verbose" neither the mesh names nor the info are shown.
-    const Export quiet = exportScene(scenesDir + "shapes_colors.json", "-shap -c");
+    const Export quiet = exportSceneFile(scenesDir + "shapes_colors.json", "-shap -c");
     EXPECT_EQ(quiet.result.out.find("IndexedTriangleSet: "), std::string::npos);
     EXPECT_EQ(quiet.result.out.find("has not vertex colors"), std::string::npos);
 }
@@ -129,16 +118,16 @@ TEST(ShapesMessages, ColorWarningsAndVerboseInfo)
 TEST(ShapesMessages, NoWeightsWarnings)
 {
     const std::string warning = "Warning: Found vertex with no skin weights. Assigning to first bone\n";
-    const Export skin = exportScene(scenesDir + "shapes_skin.json", "-shap -sw");
+    const Export skin = exportSceneFile(scenesDir + "shapes_skin.json", "-shap -sw");
     EXPECT_EQ(k7r_test::countOccurrences(skin.result.err, warning), 1u) << skin.result.err;
-    const Export faults = exportScene(scenesDir + "shapes_skin_faults.json", "-shap -sw");
+    const Export faults = exportSceneFile(scenesDir + "shapes_skin_faults.json", "-shap -sw");
     EXPECT_EQ(k7r_test::countOccurrences(faults.result.err, warning), 6u) << faults.result.err;
 }
 
 // Without "nurbscurves" the curves are not written; the mesh is.
 TEST(ShapesCurves, CurvesOnlyWithTheirFlag)
 {
-    const Export exported = exportScene(scenesDir + "shapes_curves.json", "-shap");
+    const Export exported = exportSceneFile(scenesDir + "shapes_curves.json", "-shap");
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     const std::string section = k7r_test::sectionText(exported.document, "Shapes");
     EXPECT_EQ(section.find("NurbsCurve"), std::string::npos) << section;
@@ -152,7 +141,7 @@ TEST(ShapesCurves, CurvesOnlyWithTheirFlag)
 TEST(ShapesCurves, CurveThatCannotBeAttachedIsSkipped)
 {
     k7r_test::TempDir dir;
-    const Export exported = exportScene(
+    const Export exported = exportSceneFile(
         sceneWithFaults(dir, "shapes_curves.json", "\"MFnNurbsCurve::setObject@ringShape\""),
         "-shap -nc");
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
@@ -176,7 +165,7 @@ TEST(ShapesFailure, FailuresEndTheExport)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         k7r_test::TempDir dir;
-        const Export exported = exportScene(
+        const Export exported = exportSceneFile(
             sceneWithFaults(dir, "shapes_curves.json", std::string("\"") + c.fault + "\""),
             "-shap -nc");
         EXPECT_EQ(exported.result.exitCode, 1);

@@ -14,11 +14,16 @@ std::string testScenesDirectory()
 
 SceneExport exportTestScene(const std::string& scene, const std::string& flags)
 {
+    return exportSceneFile(scene.empty() ? scene : testScenesDirectory() + scene, flags);
+}
+
+SceneExport exportSceneFile(const std::string& scenePath, const std::string& flags)
+{
     TempDir dir;
     std::vector<std::string> arguments;
-    if (!scene.empty()) {
+    if (!scenePath.empty()) {
         arguments.push_back("--scene");
-        arguments.push_back(testScenesDirectory() + scene);
+        arguments.push_back(scenePath);
     }
     std::string command = "K7RExporter ";
     if (!flags.empty())

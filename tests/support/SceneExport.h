@@ -25,6 +25,9 @@ struct SceneExport {
 // when `scene` is empty) in a temporary directory, with the fault check on.
 SceneExport exportTestScene(const std::string& scene, const std::string& flags);
 
+// The same for a scene file anywhere (a test's own variant of a scene).
+SceneExport exportSceneFile(const std::string& scenePath, const std::string& flags);
+
 // One export of a test scene whose section is compared with an expected file.
 struct SectionRun {
     const char* name;      // test label

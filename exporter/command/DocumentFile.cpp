@@ -12,17 +12,19 @@ namespace {
 
 // The file the document stream will write: a symbolic link is followed to
 // the file it names, so that a failed export can remove what it wrote there.
-// A path that cannot be resolved is used as it is.
-std::string resolveOnce(const std::string& hostPath)
+// A path that cannot be resolved is used as it is. The path stays a path
+// object throughout: turned into a narrow string and back it would not keep
+// a name outside ASCII on Windows.
+std::filesystem::path resolveOnce(const std::filesystem::path& path)
 {
     std::error_code error;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(hostPath, error);
-    return error ? hostPath : resolved.string();
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? path : resolved;
 }
 
 // Removes what an unfinished export wrote. Only a regular file is removed:
 // the path may name a device (a document written to a full device).
-void removeIncompleteDocument(const std::string& openedPath)
+void removeIncompleteDocument(const std::filesystem::path& openedPath)
 {
     std::error_code error;
     const auto status = std::filesystem::symlink_status(openedPath, error);
@@ -63,7 +65,7 @@ bool writeDocumentFile(const std::string& path,
                        const std::function<bool(std::ostream&)>& write, std::string& failure)
 {
     failure.clear();
-    const std::string openedPath = resolveOnce(documentPath(path));
+    const std::filesystem::path openedPath = resolveOnce(documentPath(path));
     std::ofstream out;
     // From here on every way out that is not success removes the file, an
     // exception (out of memory) included: the stream opens the file before

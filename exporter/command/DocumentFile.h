@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-// Opens the document at `path` (a Windows path) for writing, binary and
-// truncating, and hands the stream to `write`. After the last write the
+// Opens the document at `path` (a Windows path in the host's code page) for
+// writing, binary and truncating, and hands the stream to `write`. After the last write the
 // stream is flushed, closed and checked. Returns true only when the file
 // opened, `write` returned true and every byte reached the file.
 //

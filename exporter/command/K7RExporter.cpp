@@ -8,6 +8,7 @@
 #include "exporter/common/ExportContext.h"
 #include "exporter/common/ExportOptions.h"
 #include "exporter/shapesfile/ShapesFileWriter.h"
+#include "files/AnsiToUtf8.h"
 #include "files/FileSystem.h"
 #include "files/NativeFileLoader.h"
 #include "files/PathHelpers.h"
@@ -25,11 +26,11 @@ namespace {
 
 // The directory of the document becomes a loader of the registry, through
 // which the external shapes file is opened. The registry owns it until the
-// library is unloaded; every export adds one.
+// library is unloaded; every export adds one. Loaders read paths in UTF-8.
 void registerExportDirectory(const std::string& outputPath)
 {
     std::string directory;
-    getDirectory(outputPath, directory);
+    getDirectory(ansiToUtf8(outputPath), directory);
     fileSystem.addLoader(new NativeFileLoader(directory.c_str(), 10));
 }
 

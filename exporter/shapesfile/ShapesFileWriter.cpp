@@ -1,6 +1,7 @@
 #include "exporter/shapesfile/ShapesFileWriter.h"
 
 #include "exporter/xml/XmlAttribute.h"
+#include "files/AnsiToUtf8.h"
 #include "files/FileSystem.h"
 #include "files/KeyRowChoice.h"
 #include "files/PathHelpers.h"
@@ -152,11 +153,12 @@ bool ShapesFileWriter::write(std::ostream& document)
 bool ShapesFileWriter::writeFile()
 {
     const std::string path = shapesFilePath(outputPath);
+    const std::string filePath = ansiToUtf8(path);
     // Known before the file can exist, so that every way out after opening,
     // an exception (out of memory) included, removes the file again unless
     // the whole document is kept (see the destructor).
-    writtenPath = openedPath(path, outputPath);
-    FilePointer file(fileSystem.open(path.c_str(), Write));
+    writtenPath = openedPath(filePath, ansiToUtf8(outputPath));
+    FilePointer file(fileSystem.open(filePath.c_str(), Write));
     if (!file || !file->isOpen()) {
         writtenPath.clear();
         return false;

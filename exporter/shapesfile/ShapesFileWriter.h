@@ -9,8 +9,11 @@
 
 class ShapesFileWriter {
 public:
-    // outputPath: the document's path; the shapes file is that path with
-    // ".shapes" appended. The records are written in list order.
+    // outputPath: the document's path, in the host's code page like every
+    // text the host hands over; the shapes file is that path with ".shapes"
+    // appended. The document and the messages show the path as the host
+    // gave it; the file layer receives it in UTF-8. The records are written
+    // in list order.
     ShapesFileWriter(const std::string& outputPath, ShapeRecordList& records);
     // Removes a shapes file it wrote unless keep() was called: a document
     // that failed after the file was written must not leave the file behind.
@@ -33,8 +36,8 @@ public:
 
     const std::string& failure() const { return failureText; }
 
-    // The path the file is opened at: the document's path with ".shapes"
-    // appended; a path that starts with two slashes (a network folder) starts
+    // The document's path with ".shapes" appended, in the output path's
+    // encoding; a path that starts with two slashes (a network folder) starts
     // with two backslashes instead, so the loaders take it as absolute.
     static std::string shapesFilePath(const std::string& outputPath);
     // The file's name as the document shows it.

@@ -11,9 +11,11 @@
 
 bool runCommand(const std::vector<std::string>& words) {
     const std::string& name = words.front();
+    // The name as the host's messages show it.
+    const MString shownName(k7r_standin::utf8ToHostText(name).c_str());
     k7r_standin::CommandCreator creator = k7r_standin::findCommand(name);
     if (creator == nullptr) {
-        MGlobal::displayError(MString("Unknown command: ") + name.c_str());
+        MGlobal::displayError("Unknown command: " + shownName);
         return false;
     }
     const MArgList args =
@@ -21,14 +23,14 @@ bool runCommand(const std::vector<std::string>& words) {
     try {
         std::unique_ptr<MPxCommand> command(static_cast<MPxCommand*>(creator()));
         if (!command) {
-            MGlobal::displayError(MString("The creator of ") + name.c_str() + " made no command");
+            MGlobal::displayError("The creator of " + shownName + " made no command");
             return false;
         }
         return command->doIt(args) == MS::kSuccess;
     } catch (const std::exception& e) {
-        MGlobal::displayError(MString(name.c_str()) + " stopped by an exception: " + e.what());
+        MGlobal::displayError(shownName + " stopped by an exception: " + e.what());
     } catch (...) {
-        MGlobal::displayError(MString(name.c_str()) + " stopped by an exception");
+        MGlobal::displayError(shownName + " stopped by an exception");
     }
     return false;
 }

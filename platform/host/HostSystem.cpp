@@ -7,6 +7,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <vector>
 #else
 #include <dlfcn.h>
@@ -66,6 +67,14 @@ std::string systemMessage(DWORD code)
 }
 
 } // namespace
+
+std::vector<std::string> utf8Arguments(int argc, wchar_t** argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(narrow(argv[i], static_cast<int>(std::wcslen(argv[i]))));
+    return arguments;
+}
 
 void* loadModule(const std::string& path, std::string& error)
 {

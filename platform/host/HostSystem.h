@@ -6,8 +6,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace host_system {
+
+#ifdef _WIN32
+// The program's arguments after its name, from the wide entry point, in
+// UTF-8.
+std::vector<std::string> utf8Arguments(int argc, wchar_t** argv);
+#endif
 
 // A module name without a directory names the file in the working
 // directory ("./name", ".\\name"), not one found along the system's library

@@ -26,20 +26,22 @@ int usageError(const std::string& error) {
     return kExitUsage;
 }
 
-// Prints a message while the command that shows it runs. Both streams are
-// flushed at once so that the two keep the log's order where they meet.
+// Prints a message while the command that shows it runs, in UTF-8 (the
+// log holds host text). Both streams are flushed at once so that the two
+// keep the log's order where they meet.
 void printMessage(const k7r_standin::Message& message) {
+    const std::string text = k7r_standin::hostTextToUtf8(message.text);
     switch (message.kind) {
     case k7r_standin::MessageKind::Info:
-        std::cout << message.text << '\n' << std::flush;
+        std::cout << text << '\n' << std::flush;
         break;
     case k7r_standin::MessageKind::Warning:
         std::cout << std::flush;
-        std::cerr << "Warning: " << message.text << '\n' << std::flush;
+        std::cerr << "Warning: " << text << '\n' << std::flush;
         break;
     case k7r_standin::MessageKind::Error:
         std::cout << std::flush;
-        std::cerr << "Error: " << message.text << '\n' << std::flush;
+        std::cerr << "Error: " << text << '\n' << std::flush;
         break;
     }
 }
@@ -84,7 +86,7 @@ bool loadScene(const std::string& path, std::string& error) {
 bool reportUnfiredFaults() {
     const std::vector<std::string> unfired = k7r_standin::unfiredFaults();
     for (const std::string& call : unfired) {
-        std::cerr << "k7rhost: fault switch never fired: " << call << '\n';
+        std::cerr << "k7rhost: fault switch never fired: " << k7r_standin::hostTextToUtf8(call) << '\n';
     }
     return unfired.empty();
 }
@@ -93,8 +95,9 @@ bool reportUnfiredFaults() {
 // when every step succeeded.
 bool runWithPlugin(PluginModule& module, const std::string& path,
                    const std::vector<std::vector<std::string>>& commands) {
+    const MString shownPath(k7r_standin::utf8ToHostText(path).c_str());
     if (module.initialize() != MS::kSuccess) {
-        MGlobal::displayError(MString("initializePlugin failed for ") + path.c_str());
+        MGlobal::displayError("initializePlugin failed for " + shownPath);
         return false;
     }
     bool allSucceeded = true;
@@ -102,19 +105,18 @@ bool runWithPlugin(PluginModule& module, const std::string& path,
         allSucceeded = runCommand(words) && allSucceeded;
     }
     if (module.uninitialize() != MS::kSuccess) {
-        MGlobal::displayError(MString("uninitializePlugin failed for ") + path.c_str());
+        MGlobal::displayError("uninitializePlugin failed for " + shownPath);
         allSucceeded = false;
     }
     return allSucceeded;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The host program proper; its arguments are UTF-8 on both systems.
+int runHost(const std::vector<std::string>& arguments) {
     host_system::useBinaryStandardStreams();
     HostOptions options;
     std::string error;
-    if (!parseHostOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    if (!parseHostOptions(arguments, options, error)) {
         return usageError(error);
     }
     if (options.help) {
@@ -146,3 +148,17 @@ int main(int argc, char** argv) {
     }
     return succeeded ? 0 : kExitFailed;
 }
+
+} // namespace
+
+#ifdef _WIN32
+// The wide entry point: the narrow arguments of a Windows program are in the
+// code page, which cannot hold every name a scene's paths may use.
+int wmain(int argc, wchar_t** argv) {
+    return runHost(host_system::utf8Arguments(argc, argv));
+}
+#else
+int main(int argc, char** argv) {
+    return runHost(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

@@ -46,7 +46,8 @@ bool splitCommandLine(const std::string& line, std::vector<std::string>& words,
 MArgList makeArgList(const std::vector<std::string>& words) {
     MArgList args;
     for (const std::string& word : words) {
-        args.addArg(MString(word.data(), static_cast<int>(word.size())));
+        const std::string argument = utf8ToHostText(word);
+        args.addArg(MString(argument.data(), static_cast<int>(argument.size())));
     }
     return args;
 }

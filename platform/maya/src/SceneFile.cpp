@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,7 +17,7 @@ namespace {
 bool reject(const std::string& sourceName, const std::string& jsonPath, const std::string& what,
             std::string& error) {
     newScene();
-    error = sourceName + ": " + jsonPath + ": " + what;
+    error = sourceName + ": " + hostTextToUtf8(jsonPath) + ": " + hostTextToUtf8(what);
     return false;
 }
 
@@ -38,7 +39,9 @@ bool loadSceneText(const std::string& json, const std::string& sourceName, std::
 }
 
 bool loadSceneFile(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
+    // The name is UTF-8 on Windows too, where a narrow name would be taken
+    // in the code page.
+    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
     if (!file) return reject(path, "$", std::string("cannot be read: ") + std::strerror(errno), error);
     std::ostringstream text;
     text << file.rdbuf();

@@ -2,6 +2,8 @@
 
 #include "SceneJsonChecks.h"
 
+#include <k7r_standin/StandIn.h>
+
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -22,6 +24,8 @@ std::string parserMessage(const std::exception& error) {
 // Builds the document from the parser's events. An object's members are
 // collected in order and turned into the object at its end, so that each key
 // is checked against the others once (a hash set once the object grows).
+// Every string and key becomes host text here, so the scene and its error
+// messages hold host text only.
 class SceneJsonBuilder : public nlohmann::json_sax<SceneJson> {
 public:
     SceneJson takeResult() { return std::move(root_); }
@@ -33,7 +37,7 @@ public:
     bool number_float(number_float_t value, const string_t&) override {
         return put(SceneJson(value));
     }
-    bool string(string_t& value) override { return put(SceneJson(std::move(value))); }
+    bool string(string_t& value) override { return put(SceneJson(utf8ToHostText(value))); }
     bool binary(binary_t& value) override { return put(SceneJson(std::move(value))); }
 
     bool start_object(std::size_t) override {
@@ -41,8 +45,9 @@ public:
         stack_.back().isObject = true;
         return true;
     }
-    bool key(string_t& name) override {
+    bool key(string_t& utf8Name) override {
         Frame& frame = stack_.back();
+        std::string name = utf8ToHostText(utf8Name);
         if (isDuplicate(frame, name)) fail(pathOfTop(), "duplicate key \"" + name + "\"");
         frame.pendingKey = std::move(name);
         return true;
@@ -66,7 +71,7 @@ public:
     }
     bool parse_error(std::size_t, const std::string&,
                      const nlohmann::detail::exception& error) override {
-        fail("$", parserMessage(error));
+        fail("$", utf8ToHostText(parserMessage(error)));
     }
 
 private:

@@ -1,6 +1,9 @@
 // _getcwd of the CRT, reporting the working directory in the Windows view.
+// Like every narrow call of the CRT it speaks the ANSI code page: a
+// character of the host's UTF-8 name that the code page lacks becomes '?'.
 #include <direct.h>
 
+#include "AnsiCodePage.h"
 #include "PathResolver.h"
 
 #include <k7r_standin/Win32StandIn.h>
@@ -20,7 +23,8 @@ extern "C" char* _getcwd(char* buffer, int size)
         errno = ENOENT;
         return nullptr;
     }
-    const std::string path = k7r_standin::toWindowsPath(k7r_win32::currentHostDirectory());
+    const std::string path =
+        k7r_win32::utf8ToAnsi(k7r_standin::toWindowsPath(k7r_win32::currentHostDirectory()));
     const std::size_t needed = path.size() + 1;
     if (buffer == nullptr) {
         const std::size_t bytes = size > 0 && static_cast<std::size_t>(size) > needed

@@ -1,7 +1,8 @@
-// MultiByteToWideChar and WideCharToMultiByte for UTF-8, with the argument
-// checks, size query and buffer-too-small failure of the real calls: a
-// buffer that is too small receives as many units as fit, unterminated, and
-// the call returns 0 with ERROR_INSUFFICIENT_BUFFER.
+// MultiByteToWideChar and WideCharToMultiByte for UTF-8 and the ANSI code
+// page, with the argument checks, size query and buffer-too-small failure of
+// the real calls: a buffer that is too small receives as many units as fit,
+// unterminated, and the call returns 0 with ERROR_INSUFFICIENT_BUFFER.
+#include "AnsiCodePage.h"
 #include "LastError.h"
 #include "Utf8.h"
 
@@ -47,12 +48,45 @@ int failWith(DWORD code)
     return 0;
 }
 
+// Every byte of the code page is a character, so no flag changes the result.
+std::u16string ansiToUtf16(const char* text, std::size_t length)
+{
+    std::u16string units(length, u'\0');
+    for (std::size_t k = 0; k < length; ++k)
+        units[k] = ansiToUnit(static_cast<unsigned char>(text[k]));
+    return units;
+}
+
+// Unit by unit, as Windows converts to a single-byte code page: a character
+// outside the BMP is two missing units.
+std::string utf16ToAnsi(const char16_t* text, std::size_t length, char defaultChar,
+                        LPBOOL usedDefaultChar)
+{
+    std::string bytes(length, defaultChar);
+    bool usedDefault = false;
+    for (std::size_t k = 0; k < length; ++k)
+        usedDefault = !unitToAnsi(text[k], bytes[k]) || usedDefault;
+    if (usedDefaultChar != nullptr)
+        *usedDefaultChar = usedDefault ? TRUE : FALSE;
+    return bytes;
+}
+
+std::size_t countOf(const char16_t* text, int count)
+{
+    if (count != -1)
+        return static_cast<std::size_t>(count);
+    std::size_t length = 0;
+    while (text[length] != 0)
+        ++length;
+    return length + 1;
+}
+
 } // namespace
 
 extern "C" int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH multiByteStr,
                                           int multiByteCount, LPWSTR wideCharStr, int wideCharCount)
 {
-    if (codePage != CP_UTF8)
+    if (codePage != CP_UTF8 && codePage != CP_ACP)
         return failWith(ERROR_INVALID_PARAMETER);
     if ((flags & ~MB_ERR_INVALID_CHARS) != 0)
         return failWith(ERROR_INVALID_FLAGS);
@@ -63,7 +97,9 @@ extern "C" int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH mult
     const std::size_t length = multiByteCount == -1 ? std::strlen(multiByteStr) + 1
                                                     : static_cast<std::size_t>(multiByteCount);
     std::u16string units;
-    if (flags & MB_ERR_INVALID_CHARS) {
+    if (codePage == CP_ACP) {
+        units = ansiToUtf16(multiByteStr, length);
+    } else if (flags & MB_ERR_INVALID_CHARS) {
         if (!decodeStrict(multiByteStr, length, units))
             return failWith(ERROR_NO_UNICODE_TRANSLATION);
     } else {
@@ -76,21 +112,20 @@ extern "C" int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wid
                                           int wideCharCount, LPSTR multiByteStr, int multiByteCount,
                                           LPCCH defaultChar, LPBOOL usedDefaultChar)
 {
-    if (codePage != CP_UTF8 || defaultChar != nullptr || usedDefaultChar != nullptr)
+    // UTF-8 has no default character; the code page takes only the flag
+    // that turns best-fit characters off (the stand-in has none anyway).
+    const bool ansi = codePage == CP_ACP;
+    if ((codePage != CP_UTF8 && !ansi) || (!ansi && (defaultChar != nullptr || usedDefaultChar != nullptr)))
         return failWith(ERROR_INVALID_PARAMETER);
-    if (flags != 0)
+    if (flags != 0 && !(ansi && flags == WC_NO_BEST_FIT_CHARS))
         return failWith(ERROR_INVALID_FLAGS);
     if (wideCharStr == nullptr || wideCharCount == 0 || wideCharCount < -1 || multiByteCount < 0
         || (multiByteStr == nullptr && multiByteCount != 0))
         return failWith(ERROR_INVALID_PARAMETER);
 
-    std::size_t length = 0;
-    if (wideCharCount == -1) {
-        while (wideCharStr[length] != 0)
-            ++length;
-        ++length;
-    } else {
-        length = static_cast<std::size_t>(wideCharCount);
-    }
-    return deliver(utf16ToUtf8(wideCharStr, length), multiByteStr, multiByteCount);
+    const std::size_t length = countOf(wideCharStr, wideCharCount);
+    const std::string bytes = ansi
+        ? utf16ToAnsi(wideCharStr, length, defaultChar != nullptr ? *defaultChar : '?', usedDefaultChar)
+        : utf16ToUtf8(wideCharStr, length);
+    return deliver(bytes, multiByteStr, multiByteCount);
 }

@@ -13,15 +13,27 @@ class MObject;
 
 namespace k7r_standin {
 
+// ---- Text ---------------------------------------------------------------
+
+// The host's text (what MString holds and MString::asChar gives) is in the
+// system's ANSI code page, 1252 on the stand-in as on Western Windows
+// systems; scene files, command lines and what k7rhost prints are UTF-8.
+// A character the code page lacks, and an invalid UTF-8 sequence, become
+// '?'. Both leave ASCII text as it is.
+std::string utf8ToHostText(const std::string& text);
+std::string hostTextToUtf8(const std::string& text);
+
 // ---- Scene --------------------------------------------------------------
 
 // Replaces the current scene by a new, empty one, as the host does on "new
 // scene": it holds the four default cameras persp, top, side and front.
 void newScene();
 
-// Replaces the current scene by the one a scene file describes. On a
-// malformed file the current scene is left as a new scene and `error` reads
-// "<file>: <JSON path>: <what is wrong>"; the call returns false.
+// Replaces the current scene by the one a scene file describes. The file's
+// name and text are UTF-8; every text of the file (names, string values,
+// keys) enters the host as host text. On a malformed file the current scene
+// is left as a new scene and `error` reads "<file>: <JSON path>: <what is
+// wrong>", in UTF-8; the call returns false.
 bool loadSceneFile(const std::string& path, std::string& error);
 
 // The same from JSON text; `sourceName` stands for the file in messages.
@@ -67,7 +79,7 @@ struct Message {
 };
 
 // Every message shown through the host's info, warning and error display
-// (and MStatus::perror, as an error), in order.
+// (and MStatus::perror, as an error), in order; the texts are host text.
 const std::vector<Message>& messages();
 void clearMessages();
 
@@ -84,7 +96,8 @@ using CommandCreator = void* (*)();
 CommandCreator findCommand(const std::string& name);
 std::vector<std::string> registeredCommands();
 
-// An argument list as the host builds it from the words of a command line.
+// An argument list as the host builds it from the words of a command line:
+// the words are UTF-8, as typed; the arguments are host text.
 MArgList makeArgList(const std::vector<std::string>& words);
 
 // Splits a command line into words as the host's command language does:

@@ -1,5 +1,8 @@
-// Host API: a text of 8-bit characters. The bytes are kept exactly as given
-// (no encoding conversion); a NUL ends a text built from a C string.
+// Host API: a text of 8-bit characters in the system's ANSI code page, as the
+// host hands text to a plug-in. The bytes are kept exactly as given (no
+// encoding conversion: the host's text enters as host text already, see
+// utf8ToHostText in <k7r_standin/StandIn.h>); a NUL ends a text built from a
+// C string.
 #pragma once
 
 #include <iosfwd>

@@ -11,6 +11,12 @@
 set -euo pipefail
 export WINEPREFIX="${WINEPREFIX:-/tmp/k7r-wine-$(id -u)}"
 export WINEDEBUG=-all
+# Wine takes the character set of file names and arguments on this side, and
+# the Windows locale, from the locale: a UTF-8 locale that every Debian
+# system has keeps names outside ASCII intact (a C locale garbles them), and
+# its Windows locale, English (United States), gives the ANSI code page 1252,
+# which the stand-ins use too.
+export LC_ALL=C.UTF-8
 # No Mono or Gecko installer, no display.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY

@@ -43,6 +43,21 @@ TEST(DocumentFileTest, WindowsPathWithBackslashesIsOpened)
     EXPECT_EQ(k7r_test::readFileText(dir.file("doc.xml")), "a\r\nb\n");
 }
 
+// The host hands the path over in its code page; the document gets its real
+// (UTF-8) name, and a failed one is removed under that name.
+TEST(DocumentFileTest, CodePageNameGivesTheDocumentItsRealName)
+{
+    TempDir dir;
+    const std::string path = dir.windowsPath() + "/Gr\xFC\xDF" "e/caf\xE9.xml";
+    std::filesystem::create_directory(dir.file("Gr\xC3\xBC\xC3\x9F" "e"));
+    ASSERT_TRUE(
+        writeDocumentFile(path, [](std::ostream& out) { return writeText(out, "<a/>\n"); }, failure));
+    EXPECT_EQ(k7r_test::readFileText(dir.file("Gr\xC3\xBC\xC3\x9F" "e/caf\xC3\xA9.xml")), "<a/>\n");
+    EXPECT_FALSE(writeDocumentFile(path, [](std::ostream& out) { return !writeText(out, "<k7R>"); },
+                                   failure));
+    EXPECT_TRUE(k7r_test::listDirectory(dir.file("Gr\xC3\xBC\xC3\x9F" "e")).empty());
+}
+
 TEST(DocumentFileTest, UnopenableDocumentCreatesNothing)
 {
     TempDir dir;

@@ -402,6 +402,23 @@ TEST_F(ShapesFile, FileIsRemovedUnlessKept)
     EXPECT_FALSE(k7r_test::fileExists(dir.file("level.xml.shapes")));
 }
 
+// The host hands the path over in its code page: the element shows the name
+// as the host gave it, while the file gets its real (UTF-8) name, under
+// which it is also removed when the document fails.
+TEST_F(ShapesFile, CodePageNameGivesTheFileItsRealName)
+{
+    addRecords();
+    {
+        ShapesFileWriter writer(dir.windowsPath() + "/caf\xE9.xml", records);
+        std::ostringstream out;
+        ASSERT_TRUE(writer.write(out));
+        EXPECT_EQ(out.str(), "  <Shapes externalShapesFile=\"caf\xE9.xml.shapes\">\n  </Shapes>\n\n");
+        EXPECT_EQ(k7r_test::listDirectory(dir.path()),
+                  std::vector<std::string>{"caf\xC3\xA9.xml.shapes"});
+    }
+    EXPECT_TRUE(k7r_test::listDirectory(dir.path()).empty());
+}
+
 // A file that stops accepting bytes part way, at every place in the stream:
 // each write is checked, the export fails and says so.
 TEST_F(ShapesFile, WriteFailingPartWayFails)

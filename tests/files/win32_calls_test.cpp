@@ -277,6 +277,34 @@ TEST(MultiByteToWideChar, SizesBuffersAndFailuresLikeTheRealCall)
     }
 }
 
+// The ANSI code page is 1252, as on Western systems and under Wine with the
+// locale tools/wine-run.sh sets. Conversions go unit by unit: a character
+// outside the BMP is two missing characters.
+TEST(AnsiCodePage, ConvertsLikeCodePage1252)
+{
+    const char bytes[] = "a\xE9\xFF\x80\x9F\x82\x81\x9D";
+    const WCHAR units[] = {0x61, 0xE9, 0xFF, 0x20AC, 0x0178, 0x201A, 0x81, 0x9D};
+    EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, bytes, 8, nullptr, 0), 8);
+    WCHAR buffer[9];
+    EXPECT_EQ(MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes, -1, buffer, 9), 9);
+    EXPECT_EQ(WideString(buffer, 8), WideString(units, 8));
+
+    char text[16];
+    BOOL usedDefault = TRUE;
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, 8, text, 16, nullptr, &usedDefault), 8);
+    EXPECT_EQ(std::string(text, 8), std::string(bytes, 8));
+    EXPECT_FALSE(usedDefault);
+    // L with stroke, a CJK character, an emoji (a surrogate pair) and U+0080.
+    const WCHAR outside[] = {0x0141, 0x5B57, 0xD83D, 0xDE00, 0x0080, 0x41};
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, outside, 6, text, 16, nullptr, &usedDefault), 6);
+    EXPECT_EQ(std::string(text, 6), "?????A");
+    EXPECT_TRUE(usedDefault);
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, outside, 2, text, 16, "#", nullptr), 2);
+    EXPECT_EQ(std::string(text, 2), "##");
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, units, 8, text, 4, nullptr, nullptr), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));
+}
+
 TEST(CriticalSection, IsReentrantAndExcludesOtherThreads)
 {
     CRITICAL_SECTION section;

@@ -20,7 +20,7 @@ namespace {
 
 class WorkingDirectory {
 public:
-    explicit WorkingDirectory(const std::string& path)
+    explicit WorkingDirectory(const std::filesystem::path& path)
     {
         std::error_code error;
         saved_ = std::filesystem::current_path(error);
@@ -114,6 +114,24 @@ TEST(Getcwd, ReportsTheWindowsViewAndSizesLikeTheCrt)
         EXPECT_EQ(_getcwd(nullptr, 0), nullptr);
         standin::setGetcwdFails(false);
     }
+}
+
+// Like every narrow call of the runtime, _getcwd gives the name in the ANSI
+// code page (1252): a character the code page lacks is "?".
+TEST(Getcwd, GivesTheDirectoryInTheCodePage)
+{
+    ScratchDirectory dir;
+    ASSERT_TRUE(dir.ok());
+    const std::filesystem::path folder =
+        std::filesystem::u8path(dir.host() + "/caf\xC3\xA9 \xE2\x82\xAC\xE5\xAD\x97");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    WorkingDirectory cwd(folder);
+    ASSERT_TRUE(cwd.changed());
+    char* allocated = _getcwd(nullptr, 0);
+    ASSERT_NE(allocated, nullptr);
+    const std::string directory = allocated;
+    std::free(allocated);
+    EXPECT_EQ(directory.substr(directory.find_last_of('\\') + 1), "caf\xE9 \x80?");
 }
 
 } // namespace

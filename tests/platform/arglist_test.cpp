@@ -45,6 +45,12 @@ TEST(MArgList, AsStringGivesTheRawTextOrFails) {
     EXPECT_EQ(MArgList().length(), 0u);
 }
 
+// The words are typed in UTF-8; the plug-in reads them in the code page.
+TEST(MArgList, ArgumentsAreHostText) {
+    const MArgList args = k7r_standin::makeArgList({"-f", "Gr\xC3\xBC\xC3\x9F" "e/caf\xC3\xA9.xml"});
+    EXPECT_EQ(args.asString(1), "Gr\xFC\xDF" "e/caf\xE9.xml");
+}
+
 TEST(CommandLine, SplitsWordsAtBlanksAndGroupsQuotes) {
     struct Case {
         std::string line;

@@ -1,7 +1,7 @@
 // k7rhost's own logic: options, word splitting, message printing, the
 // module's life cycle and the exit status. Uses a small test module with
-// the commands k7rEcho (shows its arguments), k7rFail (one message of each
-// kind, then kFailure) and k7rThrow.
+// the commands k7rEcho (shows its arguments), k7rBytes (shows their bytes),
+// k7rFail (one message of each kind, then kFailure) and k7rThrow.
 #include "support/HostRunner.h"
 #include "support/TempDir.h"
 
@@ -71,6 +71,19 @@ TEST(K7rHost, SplitsWordsAndGroupsQuotes) {
     EXPECT_EQ(k7r_test::splitLines(result.out),
               (Lines{"args: 5", "[-f]", "[C:/my dir/a.xml]", "[]", "[xy z]", "[\\\\srv\\a$b]"}));
     EXPECT_EQ(result.err, "");
+}
+
+// Command lines are UTF-8; the plug-in receives them in the host's code
+// page, and what it shows is printed in UTF-8 again.
+TEST(K7rHost, CommandLinesReachThePluginInTheCodePage) {
+    const std::string words = "caf\xC3\xA9 \xE2\x82\xAC\xE5\xAD\x97";
+    const HostResult bytes = runWithTestModule({"k7rBytes " + words});
+    EXPECT_EQ(bytes.exitCode, 0) << bytes.err;
+    EXPECT_EQ(k7r_test::splitLines(bytes.out), (Lines{"63 61 66 e9", "80 3f"}));
+    const HostResult echo = runWithTestModule({"k7rEcho " + words, "nicht\xC3\xBC" "berall"});
+    EXPECT_EQ(k7r_test::splitLines(echo.out),
+              (Lines{"args: 2", "[caf\xC3\xA9]", "[\xE2\x82\xAC?]"}));
+    EXPECT_EQ(echo.err, "Error: Unknown command: nicht\xC3\xBC" "berall\n");
 }
 
 TEST(K7rHost, PrintsMessagesByKindAndFailsWithOne) {

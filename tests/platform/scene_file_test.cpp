@@ -302,6 +302,31 @@ TEST_F(SceneFile, DataBlocksLoad) {
     EXPECT_EQ(perFace[0], 1);
 }
 
+// The file is UTF-8; the host holds its texts in the code page, and the
+// errors that quote them are UTF-8 again.
+TEST_F(SceneFile, TextsBecomeHostText) {
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(
+        "{\"format\": 1, \"newScene\": false, \"sceneName\": \"C:/Szenen/caf\xC3\xA9.mb\","
+        " \"nodes\": [{\"type\": \"file\", \"name\": \"leaves\","
+        " \"attributes\": {\"fileTextureName\": \"tex/b\xC3\xA4ume \xE5\xAD\x97.png\"}}]}",
+        "names.json", error))
+        << error;
+    MString sceneName;
+    ASSERT_EQ(MGlobal::executeCommand("file -q -sceneName", sceneName), MS::kSuccess);
+    EXPECT_EQ(sceneName, "C:/Szenen/caf\xE9.mb");
+    MObject leaves;
+    for (MItDependencyNodes it; !it.isDone(); it.next()) leaves = it.item();
+    MString texture;
+    ASSERT_EQ(MFnDependencyNode(leaves).findPlug("fileTextureName").getValue(texture), MS::kSuccess);
+    EXPECT_EQ(texture, "tex/b\xE4ume ?.png");
+
+    EXPECT_FALSE(k7r_standin::loadSceneText(
+        "{\"format\": 1, \"nodes\": [{\"type\": \"file\", \"name\": \"b\xC3\xA4ume\"}]}",
+        "names.json", error));
+    EXPECT_EQ(error, "names.json: $.nodes[0].name: \"b\xC3\xA4ume\" is not a name (letters, digits, _ and : only)");
+}
+
 TEST_F(SceneFile, RefusedFileLeavesANewScene) {
     std::string error;
     ASSERT_TRUE(k7r_standin::loadSceneText(

@@ -1,7 +1,9 @@
 // Host texts: byte-exact storage, inclusive substrings, concatenation and
-// comparison.
+// comparison; the conversions between UTF-8 and the host's code page.
 #include <maya/MString.h>
 #include <maya/MStringArray.h>
+
+#include <k7r_standin/StandIn.h>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,42 @@ TEST(MString, KeepsBytesExactly) {
     EXPECT_NE(withNul, MString("ab"));
     EXPECT_EQ(MString(nullptr).length(), 0u);
     EXPECT_STREQ(MString().asChar(), "");
+}
+
+// Host text is in code page 1252, as Windows converts it: Latin-1 for the
+// printable characters, 27 more in 0x80-0x9F, and "?" for every character
+// the code page lacks (no best-fit look-alike: the L with stroke is no "L"),
+// for each UTF-16 unit of one outside the BMP and for invalid UTF-8.
+TEST(HostText, Utf8BecomesCodePage1252) {
+    const struct {
+        std::string utf8;
+        std::string host;
+    } rows[] = {
+        {"", ""},
+        {"plain/path.mb", "plain/path.mb"},
+        {"C:/Szenen/caf\xC3\xA9.mb", "C:/Szenen/caf\xE9.mb"},
+        {"Gr\xC3\xBC\xC3\x9F" "e \xC3\xBF", "Gr\xFC\xDF" "e \xFF"},
+        {"\xE2\x82\xAC \xC5\xB8 \xE2\x80\x9A", "\x80 \x9F \x82"},
+        {"\xC5\x81\xE5\xAD\x97", "??"},
+        {"\xF0\x9F\x98\x80", "??"},
+        {"a\xFF" "b\xC3", "a?b?"},
+        {std::string("a\0\xC3\xA9", 4), std::string("a\0\xE9", 3)},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(k7r_standin::utf8ToHostText(row.utf8), row.host) << row.utf8;
+    }
+}
+
+// Every byte of the code page is a character: host text survives the way
+// out to UTF-8 and back, the five undefined bytes as the control characters
+// of their value.
+TEST(HostText, EveryByteRoundTripsThroughUtf8) {
+    EXPECT_EQ(k7r_standin::hostTextToUtf8("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(k7r_standin::hostTextToUtf8("\x81\x9D"), "\xC2\x81\xC2\x9D");
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string host(1, static_cast<char>(byte));
+        EXPECT_EQ(k7r_standin::utf8ToHostText(k7r_standin::hostTextToUtf8(host)), host) << byte;
+    }
 }
 
 TEST(MString, SubstringEndIsInclusiveAndClamped) {

@@ -7,6 +7,7 @@
 #include <maya/MPxCommand.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -20,6 +21,28 @@ public:
         MGlobal::displayInfo(MString("args: ") + count);
         for (unsigned int i = 0; i < args.length(); ++i) {
             MGlobal::displayInfo("[" + args.asString(i) + "]");
+        }
+        return MS::kSuccess;
+    }
+};
+
+// Shows each argument's bytes in hexadecimal, to see the host's text as the
+// plug-in receives it.
+class BytesCommand : public MPxCommand {
+public:
+    static void* creator() { return new BytesCommand; }
+    MStatus doIt(const MArgList& args) override {
+        static const char digits[] = "0123456789abcdef";
+        for (unsigned int i = 0; i < args.length(); ++i) {
+            const MString argument = args.asString(i);
+            std::string hex;
+            for (unsigned int k = 0; k < argument.length(); ++k) {
+                const auto byte = static_cast<unsigned char>(argument.asChar()[k]);
+                hex += (k > 0 ? " " : "");
+                hex += digits[byte >> 4];
+                hex += digits[byte & 15];
+            }
+            MGlobal::displayInfo(hex.c_str());
         }
         return MS::kSuccess;
     }
@@ -54,6 +77,9 @@ PLUGIN_EXPORT MStatus initializePlugin(MObject obj) {
     if (status) {
         status = plugin.registerCommand("k7rThrow", ThrowCommand::creator);
     }
+    if (status) {
+        status = plugin.registerCommand("k7rBytes", BytesCommand::creator);
+    }
     if (!status) {
         status.perror("registerCommand");
     }
@@ -65,6 +91,7 @@ PLUGIN_EXPORT MStatus uninitializePlugin(MObject obj) {
     MStatus status = plugin.deregisterCommand("k7rEcho");
     plugin.deregisterCommand("k7rFail");
     plugin.deregisterCommand("k7rThrow");
+    plugin.deregisterCommand("k7rBytes");
     if (!status) {
         status.perror("deregisterCommand");
     }

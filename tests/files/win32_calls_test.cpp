@@ -291,15 +291,16 @@ TEST(AnsiCodePage, ConvertsLikeCodePage1252)
 
     char text[16];
     BOOL usedDefault = TRUE;
-    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, 8, text, 16, nullptr, &usedDefault), 8);
+    const DWORD noBestFit = WC_NO_BEST_FIT_CHARS;
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, noBestFit, units, 8, text, 16, nullptr, &usedDefault), 8);
     EXPECT_EQ(std::string(text, 8), std::string(bytes, 8));
     EXPECT_FALSE(usedDefault);
     // L with stroke, a CJK character, an emoji (a surrogate pair) and U+0080.
     const WCHAR outside[] = {0x0141, 0x5B57, 0xD83D, 0xDE00, 0x0080, 0x41};
-    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, outside, 6, text, 16, nullptr, &usedDefault), 6);
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, noBestFit, outside, 6, text, 16, nullptr, &usedDefault), 6);
     EXPECT_EQ(std::string(text, 6), "?????A");
     EXPECT_TRUE(usedDefault);
-    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, outside, 2, text, 16, "#", nullptr), 2);
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, noBestFit, outside, 2, text, 16, "#", nullptr), 2);
     EXPECT_EQ(std::string(text, 2), "##");
     EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, units, 8, text, 4, nullptr, nullptr), 0);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));

@@ -324,7 +324,8 @@ TEST_F(SceneFile, TextsBecomeHostText) {
     EXPECT_FALSE(k7r_standin::loadSceneText(
         "{\"format\": 1, \"nodes\": [{\"type\": \"file\", \"name\": \"b\xC3\xA4ume\"}]}",
         "names.json", error));
-    EXPECT_EQ(error, "names.json: $.nodes[0].name: \"b\xC3\xA4ume\" is not a name (letters, digits, _ and : only)");
+    EXPECT_EQ(error, "names.json: $.nodes[0].name: \"b\xC3\xA4ume\" is not a name"
+                     " (letters, digits, _ and : only)");
 }
 
 TEST_F(SceneFile, RefusedFileLeavesANewScene) {

@@ -45,14 +45,14 @@ std::string fromWide(UINT codePage, DWORD flags, const WideText& wide)
 
 } // namespace
 
-std::string utf8ToHostText(const std::string& text)
+std::string utf8ToHostText(std::string text)
 {
     if (isAscii(text))
         return text;
     return fromWide(CP_ACP, WC_NO_BEST_FIT_CHARS, toWide(CP_UTF8, text));
 }
 
-std::string hostTextToUtf8(const std::string& text)
+std::string hostTextToUtf8(std::string text)
 {
     if (isAscii(text))
         return text;

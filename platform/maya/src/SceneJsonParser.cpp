@@ -37,7 +37,7 @@ public:
     bool number_float(number_float_t value, const string_t&) override {
         return put(SceneJson(value));
     }
-    bool string(string_t& value) override { return put(SceneJson(utf8ToHostText(value))); }
+    bool string(string_t& value) override { return put(SceneJson(utf8ToHostText(std::move(value)))); }
     bool binary(binary_t& value) override { return put(SceneJson(std::move(value))); }
 
     bool start_object(std::size_t) override {
@@ -47,7 +47,7 @@ public:
     }
     bool key(string_t& utf8Name) override {
         Frame& frame = stack_.back();
-        std::string name = utf8ToHostText(utf8Name);
+        std::string name = utf8ToHostText(std::move(utf8Name));
         if (isDuplicate(frame, name)) fail(pathOfTop(), "duplicate key \"" + name + "\"");
         frame.pendingKey = std::move(name);
         return true;

@@ -112,10 +112,11 @@ extern "C" int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wid
                                           int wideCharCount, LPSTR multiByteStr, int multiByteCount,
                                           LPCCH defaultChar, LPBOOL usedDefaultChar)
 {
-    // UTF-8 has no default character; the code page takes only the flag
-    // that turns best-fit characters off (the stand-in has none anyway).
+    // UTF-8 has no default character. Besides 0 the code page takes only
+    // WC_NO_BEST_FIT_CHARS; the stand-in has no best-fit characters either way.
     const bool ansi = codePage == CP_ACP;
-    if ((codePage != CP_UTF8 && !ansi) || (!ansi && (defaultChar != nullptr || usedDefaultChar != nullptr)))
+    const bool defaultGiven = defaultChar != nullptr || usedDefaultChar != nullptr;
+    if ((codePage != CP_UTF8 && !ansi) || (!ansi && defaultGiven))
         return failWith(ERROR_INVALID_PARAMETER);
     if (flags != 0 && !(ansi && flags == WC_NO_BEST_FIT_CHARS))
         return failWith(ERROR_INVALID_FLAGS);
@@ -124,8 +125,8 @@ extern "C" int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wid
         return failWith(ERROR_INVALID_PARAMETER);
 
     const std::size_t length = countOf(wideCharStr, wideCharCount);
-    const std::string bytes = ansi
-        ? utf16ToAnsi(wideCharStr, length, defaultChar != nullptr ? *defaultChar : '?', usedDefaultChar)
-        : utf16ToUtf8(wideCharStr, length);
+    const char fallback = defaultChar != nullptr ? *defaultChar : '?';
+    const std::string bytes = ansi ? utf16ToAnsi(wideCharStr, length, fallback, usedDefaultChar)
+                                   : utf16ToUtf8(wideCharStr, length);
     return deliver(bytes, multiByteStr, multiByteCount);
 }

@@ -19,9 +19,10 @@ namespace k7r_standin {
 // system's ANSI code page, 1252 on the stand-in as on Western Windows
 // systems; scene files, command lines and what k7rhost prints are UTF-8.
 // A character the code page lacks, and an invalid UTF-8 sequence, become
-// '?'. Both leave ASCII text as it is.
-std::string utf8ToHostText(const std::string& text);
-std::string hostTextToUtf8(const std::string& text);
+// '?'. Both hand ASCII text back as it is (without a copy when it is moved
+// in).
+std::string utf8ToHostText(std::string text);
+std::string hostTextToUtf8(std::string text);
 
 // ---- Scene --------------------------------------------------------------
 

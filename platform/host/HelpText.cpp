@@ -39,6 +39,10 @@ Messages are printed as the plug-in shows them, each followed by a line
 feed: info messages on standard output; warnings on standard error as
 "Warning: <text>", errors as "Error: <text>".
 
+Text: arguments, scene files and printed messages are UTF-8. The plug-in
+receives the host's text in the system's code page (1252, as on Western
+Windows systems): a character the code page lacks becomes "?".
+
 Exit status:
   0  every command returned kSuccess
   1  a command failed or is unknown, or initializePlugin or

@@ -36,7 +36,8 @@ TEST(K7rHost, HelpDocumentsUsageAndExitStatus) {
     EXPECT_EQ(result.exitCode, 0);
     for (const char* text : {"Usage: k7rhost [--scene FILE] [--plugin MODULE] [--check-faults] COMMAND...",
                              "../lib/K7RExporter.so", "initializePlugin", "uninitializePlugin",
-                             "dlclose", "Warning: ", "Error: ", "Exit status", "double quotes"}) {
+                             "dlclose", "Warning: ", "Error: ", "Exit status", "double quotes",
+                             "UTF-8"}) {
         EXPECT_NE(result.out.find(text), std::string::npos) << text;
     }
     EXPECT_EQ(result.err, "");

@@ -49,10 +49,11 @@ std::string documentedExample() {
 TEST_F(SceneFile, DocumentedExampleLoads) {
     std::string error;
     ASSERT_TRUE(k7r_standin::loadSceneText(documentedExample(), "example.json", error)) << error;
-    EXPECT_EQ(nodeNames(), (std::vector<std::string>{"persp", "perspShape", "top", "topShape",
-                                                     "front", "frontShape", "side", "sideShape",
-                                                     "shoulder", "elbow", "bindPose1", "pCube1",
-                                                     "pCubeShape1", "pointLightShape1"}));
+    EXPECT_EQ(nodeNames(),
+              (std::vector<std::string>{"lambert1", "initialShadingGroup", "persp", "perspShape",
+                                        "top", "topShape", "front", "frontShape", "side",
+                                        "sideShape", "shoulder", "elbow", "bindPose1", "sleeve",
+                                        "sleeveShape", "skinCluster1", "lamp", "lampShape"}));
     MSelectionList selection;
     ASSERT_EQ(MGlobal::getActiveSelectionList(selection), MS::kSuccess);
     ASSERT_EQ(selection.length(), 1u);

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,29 +54,15 @@ std::vector<JsonExample> jsonExamples(const std::string& markdown)
     return examples;
 }
 
-// The words of a command line as a shell splits it: blanks separate words,
-// double quotes group a word.
+// The words of a documented command line as a shell splits it: blanks
+// separate words, double quotes make one word of what they enclose (the
+// lines quote whole words only).
 std::vector<std::string> shellWords(const std::string& line)
 {
+    static const std::regex word(R"re("([^"]*)"|([^ ]+))re");
     std::vector<std::string> words;
-    std::string word;
-    bool quoted = false, inWord = false;
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-            inWord = true;
-        } else if (c == ' ' && !quoted) {
-            if (inWord)
-                words.push_back(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord)
-        words.push_back(word);
+    for (std::sregex_iterator it(line.begin(), line.end(), word), end; it != end; ++it)
+        words.push_back((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
     return words;
 }
 

@@ -1,7 +1,10 @@
-// The enciphering filter and its Salsa20/20 keystream, against published
-// vectors and nettle, and the shipped key table read back by nettle.
+// The enciphering filter and its Salsa20/20 keystream against nettle (on
+// every path this processor runs) and a published vector, and the shipped
+// key table read back by nettle. Published vectors on every path, without
+// nettle: salsa20_paths_test.cpp.
 #include "KeyTableFile.h"
 #include "MemoryFile.h"
+#include "Salsa20PathTest.h"
 #include "ScratchDirectory.h"
 
 #include "files/KeyRowChoice.h"
@@ -98,32 +101,7 @@ protected:
     std::vector<KeyRow> rows;
 };
 
-TEST(Salsa20XorBytes, BernsteinExpansionExample)
-{
-    // Bernstein's own Salsa20 expansion example: k0 = 1..16, k1 = 201..216,
-    // n = 101..116; its counter words are not zero.
-    uint32_t state[16];
-    const auto word = [](int first) {
-        return static_cast<uint32_t>(first) | static_cast<uint32_t>(first + 1) << 8
-             | static_cast<uint32_t>(first + 2) << 16 | static_cast<uint32_t>(first + 3) << 24;
-    };
-    const uint32_t layout[16] = {0x61707865, word(1),   word(5),   word(9),   word(13),  0x3320646e,
-                                 word(101),  word(105), word(109), word(113), 0x79622d32, word(201),
-                                 word(205),  word(209), word(213), 0x6b206574};
-    std::copy(layout, layout + 16, state);
-    const uint8_t expected[64] = {69,  37,  68,  39,  41,  15,  107, 193, 255, 139, 122, 6,   170,
-                                  233, 217, 98,  89,  144, 182, 106, 21,  51,  200, 65,  239, 49,
-                                  222, 34,  215, 114, 40,  126, 104, 197, 7,   225, 197, 153, 31,
-                                  2,   102, 78,  76,  176, 84,  245, 246, 184, 177, 160, 133, 130,
-                                  6,   72,  149, 119, 192, 195, 132, 236, 234, 103, 246, 74};
-    uint8_t zeros[64] = {}, out[64];
-    salsa20XorBytes(state, zeros, 64, out);
-    EXPECT_EQ(std::vector<uint8_t>(out, out + 64), std::vector<uint8_t>(expected, expected + 64));
-    EXPECT_EQ(state[8], word(109) + 1);
-    EXPECT_EQ(state[9], word(113));
-}
-
-TEST(Salsa20XorBytes, CounterCarriesFromWordEightIntoNine)
+TEST_P(Salsa20EachPath, CounterCarriesFromWordEightIntoNine)
 {
     std::mt19937 random(7);
     KeyRow row = randomKeyRow(random);
@@ -151,13 +129,15 @@ TEST(Salsa20XorBytes, CounterCarriesFromWordEightIntoNine)
     EXPECT_EQ(state[8], 4u);
 }
 
-TEST(Salsa20XorBytes, LongCallsAcrossManyBlockGroupsMatchNettle)
+TEST_P(Salsa20EachPath, LongCallsAcrossManyBlockGroupsMatchNettle)
 {
     // Calls of many blocks with odd tails, from counters that carry into word
-    // 9 at each position inside a group of blocks computed together.
+    // 9 at each position inside a group of blocks computed together (up to
+    // eight).
     std::mt19937 random(11);
     const KeyRow row = randomKeyRow(random);
-    const uint32_t firstCounters[] = {0, 0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD, 0xFFFFFFFC, 0xFFFFFFF9};
+    const uint32_t firstCounters[] = {0,          0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD, 0xFFFFFFFC,
+                                      0xFFFFFFFB, 0xFFFFFFFA, 0xFFFFFFF9, 0xFFFFFFF8};
     const std::vector<uint32_t> lengths = {4096 + 17, 255, 256, 257, 1023, 64 * 9 + 63, 3 * 256 + 1, 70000};
     std::vector<uint8_t> plain(80000);
     for (uint8_t& b : plain)
@@ -182,6 +162,8 @@ TEST(Salsa20XorBytes, LongCallsAcrossManyBlockGroupsMatchNettle)
         EXPECT_EQ(state[9], context.input[9]) << "counter " << first;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, Salsa20EachPath, ::testing::ValuesIn(runnableSalsa20Paths()), salsa20PathTestName);
 
 TEST_F(Salsa20Filter, EstreamVectorThroughTheFilter)
 {

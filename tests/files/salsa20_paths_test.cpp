@@ -2,6 +2,7 @@
 // against each other, without any outside library, so that the Windows
 // builds run them too. The same paths meet nettle in salsa20_test.cpp.
 #include "Salsa20PathTest.h"
+#include "Salsa20Vectors.h"
 
 #include "files/Salsa20.h"
 #include "files/Salsa20Counter.h"
@@ -14,56 +15,11 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace {
 
 using State = std::array<uint32_t, 16>;
-
-constexpr uint32_t sigma0 = 0x61707865, sigma1 = 0x3320646e, sigma2 = 0x79622d32, sigma3 = 0x6b206574;
-
-// Four bytes first, first + 1, ... as a little-endian word.
-constexpr uint32_t byteRun(int first)
-{
-    return static_cast<uint32_t>(first) | static_cast<uint32_t>(first + 1) << 8 |
-           static_cast<uint32_t>(first + 2) << 16 | static_cast<uint32_t>(first + 3) << 24;
-}
-
-struct PublishedBlock {
-    const char* name;
-    State state;
-    std::vector<uint8_t> keystream;
-};
-
-std::vector<uint8_t> fromHex(const std::string& hex)
-{
-    std::vector<uint8_t> bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    return bytes;
-}
-
-const std::vector<PublishedBlock>& publishedBlocks()
-{
-    static const std::vector<PublishedBlock> blocks = {
-        // eSTREAM, Salsa20/20 with a 256-bit key, set 1 vector 0 (counter 0).
-        {"eSTREAM set 1 vector 0",
-         {sigma0, 0x00000080, 0, 0, 0, sigma1, 0, 0, 0, 0, sigma2, 0, 0, 0, 0, sigma3},
-         fromHex("E3BE8FDD8BECA2E3EA8EF9475B29A6E7003951E1097A5C38D23B7A5FAD9F6844"
-                 "B22C97559E2723C7CBBD3FE4FC8D9A0744652A83E72A9C461876AF4D7EF1A117")},
-        // Bernstein's expansion example: k0 = 1..16, k1 = 201..216,
-        // n = 101..116, whose counter words are not zero.
-        {"Bernstein's expansion example",
-         {sigma0, byteRun(1), byteRun(5), byteRun(9), byteRun(13), sigma1, byteRun(101), byteRun(105),
-          byteRun(109), byteRun(113), sigma2, byteRun(201), byteRun(205), byteRun(209), byteRun(213), sigma3},
-         {69,  37,  68,  39,  41,  15,  107, 193, 255, 139, 122, 6,   170, 233, 217, 98,
-          89,  144, 182, 106, 21,  51,  200, 65,  239, 49,  222, 34,  215, 114, 40,  126,
-          104, 197, 7,   225, 197, 153, 31,  2,   102, 78,  76,  176, 84,  245, 246, 184,
-          177, 160, 133, 130, 6,   72,  149, 119, 192, 195, 132, 236, 234, 103, 246, 74}},
-    };
-    return blocks;
-}
 
 // XORs each call's length of data in turn, as the filter does, and returns
 // everything written; state ends where the calls leave it.
@@ -82,7 +38,7 @@ TEST(Salsa20Paths, TheWidestPathThatRunsIsInUse)
 {
     EXPECT_TRUE(salsa20PathRuns(Salsa20Path::Portable));
 #if defined(__x86_64__) || defined(_M_X64) || defined(__SSE2__)
-    EXPECT_TRUE(salsa20PathRuns(Salsa20Path::Sse2)) << "every x86-64 processor, and every x86 build, has SSE2";
+    EXPECT_TRUE(salsa20PathRuns(Salsa20Path::Sse2)) << "a build for a target with SSE2 has the SSE2 path";
 #endif
     EXPECT_EQ(activeSalsa20Path(), runnableSalsa20Paths().back());
     if (!salsa20PathRuns(Salsa20Path::Avx2)) {
@@ -96,7 +52,8 @@ TEST_P(Salsa20EachPath, PublishedBlocksStartCallsOfEveryGroupSize)
 {
     // The block with the state's own counter comes first whether the call is
     // one block, a group of four or of eight, or many groups with a tail.
-    for (const PublishedBlock& block : publishedBlocks()) {
+    for (const PublishedSalsa20Block* published : {&estreamSet1Vector0(), &bernsteinExpansionExample()}) {
+        const PublishedSalsa20Block& block = *published;
         for (uint32_t length : {64u, 256u, 512u, 4096u + 17u}) {
             State state = block.state;
             const std::vector<uint8_t> zeros(length, 0);

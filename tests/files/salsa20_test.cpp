@@ -5,6 +5,7 @@
 #include "KeyTableFile.h"
 #include "MemoryFile.h"
 #include "Salsa20PathTest.h"
+#include "Salsa20Vectors.h"
 #include "ScratchDirectory.h"
 
 #include "files/KeyRowChoice.h"
@@ -23,14 +24,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<uint8_t> fromHex(const std::string& hex)
-{
-    std::vector<uint8_t> bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    return bytes;
-}
 
 std::vector<uint8_t> rowBytes(const KeyRow& row, std::initializer_list<int> words)
 {
@@ -67,16 +60,13 @@ std::vector<uint8_t> expectedForCalls(const std::vector<uint8_t>& keystream, con
     return out;
 }
 
-const KeyRow estreamSet1Vector0 = {0x61707865, 0x00000080, 0, 0, 0, 0x3320646e, 0, 0,
-                                   0, 0, 0x79622d32, 0, 0, 0, 0, 0x6b206574};
-
 class Salsa20Filter : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.ok());
         random.seed(20);
-        rows = {estreamSet1Vector0};
+        rows = {estreamSet1Vector0().state};
         for (int i = 0; i < 8; ++i)
             rows.push_back(randomKeyRow(random));
         ASSERT_TRUE(loadTestKeyTable(dir, rows, random));
@@ -168,10 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, Salsa20EachPath, ::testing::ValuesIn(runnableSal
 TEST_F(Salsa20Filter, EstreamVectorThroughTheFilter)
 {
     const std::string enciphered = writeCalls(0, {64}, std::string(64, '\0'));
-    const std::vector<uint8_t> expected = fromHex(
-        "E3BE8FDD8BECA2E3EA8EF9475B29A6E7003951E1097A5C38D23B7A5FAD9F6844"
-        "B22C97559E2723C7CBBD3FE4FC8D9A0744652A83E72A9C461876AF4D7EF1A117");
-    EXPECT_EQ(std::vector<uint8_t>(enciphered.begin(), enciphered.end()), expected);
+    EXPECT_EQ(std::vector<uint8_t>(enciphered.begin(), enciphered.end()), estreamSet1Vector0().keystream);
 }
 
 TEST_F(Salsa20Filter, MatchesNettleOnRandomRowsAndCallLengths)

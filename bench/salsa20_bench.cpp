@@ -56,6 +56,14 @@ std::vector<uint8_t> randomBytes(std::size_t count)
     return bytes;
 }
 
+// The data every benchmark enciphers, made once: generating 64 MiB takes
+// longer than enciphering it.
+const std::vector<uint8_t>& benchData()
+{
+    static const std::vector<uint8_t> data = randomBytes(totalBytes);
+    return data;
+}
+
 // A throwaway random table, so the bench needs no installed key file.
 bool loadBenchKeyTable()
 {
@@ -80,7 +88,7 @@ void filterWrite(benchmark::State& state, Salsa20Path path)
         state.SkipWithError("the path does not run on this processor");
         return;
     }
-    const std::vector<uint8_t> data = randomBytes(totalBytes);
+    const std::vector<uint8_t>& data = benchData();
     for (auto _ : state) {
         NullFile sink;
         UGCProtection filter(1, 7, &sink, false);
@@ -92,7 +100,7 @@ void filterWrite(benchmark::State& state, Salsa20Path path)
 
 void nettleCrypt(benchmark::State& state)
 {
-    const std::vector<uint8_t> data = randomBytes(totalBytes);
+    const std::vector<uint8_t>& data = benchData();
     std::vector<uint8_t> out(callBytes);
     const std::vector<uint8_t> key = randomBytes(SALSA20_256_KEY_SIZE);
     const uint8_t nonce[SALSA20_NONCE_SIZE] = {};
@@ -112,7 +120,7 @@ void nettleCrypt(benchmark::State& state)
 // target. Each call starts at the next block, as the filter's calls do.
 void sodiumXor(benchmark::State& state)
 {
-    const std::vector<uint8_t> data = randomBytes(totalBytes);
+    const std::vector<uint8_t>& data = benchData();
     std::vector<uint8_t> out(callBytes);
     const std::vector<uint8_t> key = randomBytes(crypto_stream_salsa20_KEYBYTES);
     const uint8_t nonce[crypto_stream_salsa20_NONCEBYTES] = {};

@@ -11,10 +11,11 @@
 // another.
 void salsa20XorBytes(uint32_t* state, const uint8_t* input, uint32_t length, uint8_t* output)
 {
-    constexpr uint32_t blockBytes = 64;
-    for (uint32_t done = static_cast<uint32_t>(salsa20XorGroups(state, input, length, output)); done < length;
-         done += blockBytes) {
-        const uint32_t count = length - done < blockBytes ? length - done : blockBytes;
+    constexpr std::size_t blockBytes = 64;
+    std::size_t done = salsa20XorGroups(state, input, length, output);
+    while (done < length) {
+        const std::size_t count = length - done < blockBytes ? length - done : blockBytes;
         salsa20XorBlock(state, input + done, count, output + done);
+        done += count;
     }
 }

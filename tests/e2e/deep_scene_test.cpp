@@ -1,10 +1,11 @@
 // Scenes thousands of levels deep export on the stack a host gives its main
-// thread: 1 MiB, the Windows default. k7rhost runs here with that stack
-// limit; the Windows twin's k7rhost.exe is built to reserve the same. A
-// walk that took stack for every level (about 200 bytes) ran out near 4,500
-// levels; these scenes are 5,000 deep. Each document is compared with the
-// text its structure implies; the order of elements at depth is compared
-// with recorded documents by the Scene and Materials section tests.
+// thread: 1 MiB, the Windows default, which the Windows twin's k7rhost.exe
+// reserves. k7rhost runs here with a quarter of that, so that any walk that
+// takes stack for every level (even 50 bytes) runs out: the recursive walks
+// this replaced took about 210 bytes a level and crashed under 1 MiB from
+// about 5,000 levels. Each document is compared with the text its
+// structure implies; the order of elements at depth is compared with
+// recorded documents by the Scene and Materials section tests.
 #include "support/DocumentText.h"
 #include "support/HostRunner.h"
 #include "support/TempDir.h"
@@ -17,7 +18,7 @@
 namespace {
 
 const int kDepth = 5000;
-const long long kHostStack = 1 << 20;
+const long long kStack = 256 << 10;
 
 std::string indent(int depth)
 {
@@ -114,7 +115,7 @@ const DeepRun deepRuns[] = {
 
 class DeepScene : public ::testing::TestWithParam<DeepRun> {};
 
-TEST_P(DeepScene, ExportsUnderTheHostStack)
+TEST_P(DeepScene, ExportsOnASmallStack)
 {
     const DeepRun& run = GetParam();
     k7r_test::TempDir dir;
@@ -123,7 +124,7 @@ TEST_P(DeepScene, ExportsUnderTheHostStack)
     host.arguments = {"--scene", "scene.json",
                       std::string("K7RExporter ") + run.flags + " -f out.xml"};
     host.workingDirectory = dir.path();
-    host.stackLimit = kHostStack;
+    host.stackLimit = kStack;
     const k7r_test::HostResult result = k7r_test::runHost(host);
     ASSERT_EQ(result.exitCode, 0) << "signal " << result.signal << ": " << result.err;
     EXPECT_EQ(result.err, "");

@@ -58,15 +58,16 @@ std::string chainSceneSection()
 // a skin cluster upstream of the mesh (it has deformed points) goes as deep.
 std::string layeredScene()
 {
-    std::string nodes = R"({"type": "file", "name": "image", "attributes": {"fileTextureName": "a.dds"}},
+    std::string nodes = R"({"type": "file", "name": "image",
+          "attributes": {"fileTextureName": "a.dds"}},
         {"type": "lambert", "name": "deep"}, {"type": "shadingEngine", "name": "deepSG"},
         {"type": "transform", "name": "body"},
         {"type": "mesh", "name": "bodyShape", "parent": "body", "data": {
           "points": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [[0, 1, 2]],
           "deformedPoints": [[0, 0, 7], [1, 0, 7], [0, 1, 7]], "shadingGroups": ["deepSG"],
           "faceShadingGroups": [0]}})";
-    std::string links = R"(["deep.outColor", "deepSG.surfaceShader"], ["layer0.outColor", "deep.color"],
-        ["layer0.outColor", "bodyShape.inMesh"])";
+    std::string links = R"(["deep.outColor", "deepSG.surfaceShader"],
+        ["layer0.outColor", "deep.color"], ["layer0.outColor", "bodyShape.inMesh"])";
     for (int i = 0; i < kDepth; ++i) {
         const std::string layer = "layer" + std::to_string(i);
         const std::string source =

@@ -172,7 +172,8 @@ TEST(K7rHost, SceneFileThatExhaustsMemoryExitsWithTwo) {
     k7r_test::TempDir dir;
     const std::string scene = dir.file("huge.json");
     // Reading and parsing a 32 MiB name takes several times that.
-    k7r_test::writeFileText(scene, R"({"format": 1, "sceneName": ")" + std::string(32 << 20, 'a') + "\"}");
+    const std::string name(32 << 20, 'a');
+    k7r_test::writeFileText(scene, R"({"format": 1, "sceneName": ")" + name + "\"}");
     k7r_test::HostRun run;
     run.arguments = {"--plugin", kTestModule, "--scene", scene, "k7rEcho x"};
     run.memoryLimit = 96LL << 20;

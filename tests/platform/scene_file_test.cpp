@@ -201,9 +201,11 @@ TEST_F(SceneFile, NestingIsBoundedAt128Levels) {
     // $, nodes, the node, dynamic and the first declaration take five
     // levels; each compound adds its children array and the child's object.
     auto compoundChain = [](int compounds) {
-        std::string text = R"({"format": 1, "nodes": [{"type": "transform", "name": "t", "dynamic": [)";
+        std::string text =
+            R"({"format": 1, "nodes": [{"type": "transform", "name": "t", "dynamic": [)";
         for (int i = 0; i < compounds; ++i) {
-            text += R"({"long": "c)" + std::to_string(i) + R"(", "type": "compound", "children": [)";
+            text += R"({"long": "c)" + std::to_string(i) +
+                    R"(", "type": "compound", "children": [)";
         }
         text += R"({"long": "leaf", "type": "double"})";
         for (int i = 0; i < compounds; ++i) text += "]}";

@@ -48,7 +48,8 @@ bool readFile(const std::string& path, std::string& text, std::string& what) {
         return false;
     }
     std::vector<char> buffer(1 << 16);
-    while (file.read(buffer.data(), static_cast<std::streamsize>(buffer.size())), file.gcount() > 0) {
+    const auto chunk = static_cast<std::streamsize>(buffer.size());
+    while (file.read(buffer.data(), chunk), file.gcount() > 0) {
         text.append(buffer.data(), static_cast<size_t>(file.gcount()));
     }
     if (file.bad()) {

@@ -67,7 +67,9 @@ public:
         SceneJson object = SceneJson::object();
         SceneJson::object_t& target = object.get_ref<SceneJson::object_t&>();
         target.reserve(members.size());
-        for (auto& member : members) target.emplace_back(std::move(member.first), std::move(member.second));
+        for (auto& member : members) {
+            target.emplace_back(std::move(member.first), std::move(member.second));
+        }
         stack_.pop_back();
         return put(std::move(object));
     }

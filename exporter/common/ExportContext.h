@@ -5,7 +5,7 @@
 
 #include "exporter/common/IdMap.h"
 #include "exporter/common/NodeRecord.h"
-#include "exporter/shapesfile/ShapeRecord.h"
+#include "exporter/common/ShapeRecord.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // document, which receives a Shapes element naming it.
 #pragma once
 
-#include "exporter/shapesfile/ShapeRecord.h"
+#include "exporter/common/ShapeRecord.h"
 
 #include <ostream>
 #include <string>

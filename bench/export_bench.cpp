@@ -40,7 +40,9 @@
 
 #include "exporter/command/K7RExporter.h"
 #include "exporter/common/AttributeHelpers.h"
+#include "exporter/common/ExportContext.h"
 #include "exporter/common/ExportOptions.h"
+#include "exporter/common/UnitScale.h"
 #include "exporter/shapes/ShapeExporter.h"
 #include "exporter/shapesfile/ShapeRecordWriters.h"
 #include "exporter/shapesfile/ShapesFileWriter.h"
@@ -212,7 +214,8 @@ Stages runStages(std::vector<BuilderVertex>& corners, size_t& floatsWritten)
 {
     ExportOptions options;
     options.shapes = options.normals = options.textureCoords = options.skinWeights = true;
-    ShapeExporter writer(options);
+    const ExportContext context(options, userUnitScale());
+    ShapeExporter writer(context);
     MFnMesh mesh(meshNode());
     MFnSkinCluster skinCluster;
     const bool skinned = findSkinCluster(mesh, skinCluster);

@@ -7,6 +7,7 @@
 #include "exporter/command/SectionPasses.h"
 #include "exporter/common/ExportContext.h"
 #include "exporter/common/ExportOptions.h"
+#include "exporter/common/UnitScale.h"
 #include "exporter/shapesfile/ShapesFileWriter.h"
 #include "files/FileSystem.h"
 #include "files/NativeFileLoader.h"
@@ -90,8 +91,9 @@ MStatus K7RExporter::runExport(const MArgList& args)
     if (!readOutputPathArgument(args, argument))
         return MS::kFailure;
 
-    // Every map, list and buffer lives for this one call.
-    ExportContext context;
+    // Every map, list and buffer lives for this one call; the options and
+    // the unit scale are read once for all passes.
+    ExportContext context(options, userUnitScale());
     context.outputPath = resolveOutputPath(argument);
     MGlobal::displayInfo(MString(("Export scene to: " + context.outputPath).c_str()));
 
@@ -101,7 +103,8 @@ MStatus K7RExporter::runExport(const MArgList& args)
     for (const SectionPass& pass : sectionPasses) {
         if (!isPassEnabled(pass, options))
             continue;
-        if (!pass.run(options, context, sections[pass.section]))
+        const bool succeeded = pass.run(context, sections[pass.section]);
+        if (!succeeded && pass.result == PassResult::FailureEndsExport)
             return MS::kFailure;
     }
     // A section stream fails only when its text could not grow: the section

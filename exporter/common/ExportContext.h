@@ -1,17 +1,30 @@
-// What the passes of one export share: the identifier maps and the node map
-// that cross-reference the sections, the unit scale, and the directories the
-// Files section resolves paths against.
+// What the passes of one export share: the command's options and the unit
+// scale, the identifier maps and the node map that cross-reference the
+// sections, the records of the shapes file, and the directories the Files
+// section resolves paths against.
 #pragma once
 
+#include "exporter/common/ExportOptions.h"
 #include "exporter/common/IdMap.h"
 #include "exporter/common/NodeRecord.h"
 #include "exporter/common/ShapeRecord.h"
 
 #include <string>
 
-// Created empty by the command for one call and handed to every section
-// writer; nothing in it outlives the call.
+// Created by the command for one call and handed to every section writer,
+// which is built from it and runs on it; nothing in it outlives the call.
 struct ExportContext {
+    ExportContext(const ExportOptions& options, double unitScale)
+        : options(options), unitScale(unitScale)
+    {
+    }
+
+    // The command's flags; no pass changes them.
+    const ExportOptions options;
+    // 1 / (one user length unit in the host's internal unit), read once for
+    // the whole export: lengths the host gives are multiplied by it.
+    const double unitScale;
+
     IdMap shapeIdMap;
     IdMap materialIdMap;
     IdMap fileIdMap;

@@ -37,7 +37,7 @@ void registerExportDirectory(const std::string& outputPath)
 // The key table is read only when a shapes file will be written.
 bool needsKeyTable(const ExportOptions& options, const ExportContext& context)
 {
-    return options.shapes && options.binaryFiles && !context.shapeRecords.empty();
+    return shapesGoToFile(options) && !context.shapeRecords.empty();
 }
 
 // Loads the key table before anything is written, so a missing or damaged

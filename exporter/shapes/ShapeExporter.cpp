@@ -23,7 +23,7 @@ ShapeExporter::ShapeExporter(const ExportContext& context)
       skinWeights(context.options.skinWeights),
       nurbscurves(context.options.nurbsCurves),
       verbose(context.options.verbose),
-      binaryfiles(context.options.binaryFiles),
+      binaryfiles(shapesGoToFile(context.options)),
       unitScale(context.unitScale)
 {
 }

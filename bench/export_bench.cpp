@@ -200,7 +200,7 @@ void runRecordStages(const IndexedTriangleSet& set, const float center[3], float
     if (mkdtemp(folder) == nullptr)
         std::exit(2);
     stages.file = timed([&] {
-        ShapesFileWriter writer(std::string("Z:") + folder + "/bench.xml", records);
+        ShapesFileWriter writer(locateOutput(std::string("Z:") + folder + "/bench.xml"), records);
         std::ostringstream document;
         if (!writer.write(document))
             std::fprintf(stderr, "export_bench: the shapes file could not be written\n");

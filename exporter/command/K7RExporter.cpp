@@ -26,12 +26,13 @@ namespace {
 
 // The directory of the document becomes a loader of the registry, through
 // which the external shapes file is opened. The registry owns it until the
-// library is unloaded; every export adds one.
-void registerExportDirectory(const std::string& outputPath)
+// library is unloaded; every export adds one. A relative document path (the
+// current directory was unknown) is taken from the working directory, and so
+// is the shapes path beside it: that loader puts no directory in front.
+void registerExportDirectory(const OutputLocation& output)
 {
-    std::string directory;
-    getDirectory(outputPath, directory);
-    fileSystem.addLoader(new NativeFileLoader(directory.c_str(), 10));
+    const std::string base = isAbsolutePath(output.path.c_str()) ? output.directory : "";
+    fileSystem.addLoader(new NativeFileLoader(base.c_str(), 10));
 }
 
 // The key table is read only when a shapes file will be written.
@@ -94,10 +95,10 @@ MStatus K7RExporter::runExport(const MArgList& args)
     // Every map, list and buffer lives for this one call; the options and
     // the unit scale are read once for all passes.
     ExportContext context(options, userUnitScale());
-    context.outputPath = resolveOutputPath(argument);
-    MGlobal::displayInfo(MString(("Export scene to: " + context.outputPath).c_str()));
+    context.output = locateOutput(resolveOutputPath(argument));
+    MGlobal::displayInfo(MString(("Export scene to: " + context.output.path).c_str()));
 
-    registerExportDirectory(context.outputPath);
+    registerExportDirectory(context.output);
 
     SectionBuffers sections;
     for (const SectionPass& pass : sectionPasses) {
@@ -111,7 +112,7 @@ MStatus K7RExporter::runExport(const MArgList& args)
     // is incomplete, and no document may be written from it.
     if (!sections.allRendered()) {
         MGlobal::displayError(
-            MString(("Cannot export " + context.outputPath + ": not enough memory").c_str()));
+            MString(("Cannot export " + context.output.path + ": not enough memory").c_str()));
         return MS::kFailure;
     }
 
@@ -119,10 +120,10 @@ MStatus K7RExporter::runExport(const MArgList& args)
         return MS::kFailure;
 
     const std::string name = documentName(context.scenePath);
-    ShapesFileWriter shapesFile(context.outputPath, context.shapeRecords);
+    ShapesFileWriter shapesFile(context.output, context.shapeRecords);
     std::string failure;
     const bool written = writeDocumentFile(
-        context.outputPath,
+        context.output.path,
         [&](std::ostream& out) { return writeDocument(out, name, options, sections, shapesFile); },
         failure);
     if (written)

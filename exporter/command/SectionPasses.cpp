@@ -6,12 +6,12 @@
 #include "exporter/scene/SceneExporter.h"
 #include "exporter/shapes/ShapeExporter.h"
 #include "exporter/userattributes/UserAttributeExporter.h"
+#include "files/PathHelpers.h"
 
 #include <maya/MGlobal.h>
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -35,13 +35,6 @@ bool runWriter(ExportContext& context, std::ostream& buffer)
     return succeeded((writer.*entryPoint)(context, buffer));
 }
 
-// The path up to and including its last "/", or the whole path without one.
-std::string directoryOf(const std::string& path)
-{
-    const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(0, slash + 1);
-}
-
 // The scene file's path as the host reports it; empty for an unsaved scene
 // or when the query fails (which is no failure of the export).
 bool querySceneFile(ExportContext& context, std::ostream&)
@@ -49,12 +42,9 @@ bool querySceneFile(ExportContext& context, std::ostream&)
     MString result;
     MGlobal::executeCommand("file -q -sceneName", result, context.options.verbose, false);
     context.scenePath = result.asChar();
-    context.sceneDirectory = directoryOf(context.scenePath);
-    // An output path given with backslashes ("C:\out\level.xml", usual from
-    // scripts) still names its directory: paths are compared with "/" only.
-    std::string outputPath = context.outputPath;
-    std::replace(outputPath.begin(), outputPath.end(), '\\', '/');
-    context.exportDirectory = directoryOf(outputPath);
+    // Without a "/" the directory is the whole path (getDirectory leaves it).
+    context.sceneDirectory = context.scenePath;
+    getDirectory(context.scenePath, context.sceneDirectory);
     return true;
 }
 

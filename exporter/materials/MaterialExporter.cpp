@@ -46,7 +46,7 @@ MaterialExporter::MaterialExporter(const ExportContext& context)
       shapesExported(context.options.shapes),
       verbose(context.options.verbose),
       sceneDirectory(context.sceneDirectory),
-      exportDirectory(context.exportDirectory),
+      exportDirectory(context.output.directory),
       lowerSceneDirectory(toLowerAscii(sceneDirectory)),
       lowerExportDirectory(toLowerAscii(exportDirectory))
 {

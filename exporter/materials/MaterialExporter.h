@@ -19,8 +19,8 @@ struct MaterialRecord;
 class MaterialExporter {
 public:
     // Takes the flags relativePaths, shapes and verbose (floatEpsilon
-    // changes nothing these sections write) and the scene and export
-    // directories.
+    // changes nothing these sections write), the scene's directory and the
+    // output document's.
     explicit MaterialExporter(const ExportContext& context);
 
     // Renders both sections and appends the Files text, then the Materials

@@ -2,6 +2,7 @@
 // document, which receives a Shapes element naming it.
 #pragma once
 
+#include "exporter/common/OutputLocation.h"
 #include "exporter/common/ShapeRecord.h"
 
 #include <ostream>
@@ -9,9 +10,9 @@
 
 class ShapesFileWriter {
 public:
-    // outputPath: the document's path; the shapes file is that path with
-    // ".shapes" appended. The records are written in list order.
-    ShapesFileWriter(const std::string& outputPath, ShapeRecordList& records);
+    // output: where the document goes; the shapes file is the document's
+    // path with ".shapes" appended. The records are written in list order.
+    ShapesFileWriter(const OutputLocation& output, ShapeRecordList& records);
     // Removes a shapes file it wrote unless keep() was called: a document
     // that failed after the file was written must not leave the file behind.
     ~ShapesFileWriter();
@@ -38,12 +39,12 @@ public:
     // with two backslashes instead, so the loaders take it as absolute.
     static std::string shapesFilePath(const std::string& outputPath);
     // The file's name as the document shows it.
-    static std::string shapesFileName(const std::string& outputPath);
+    static std::string shapesFileName(const OutputLocation& output);
 
 private:
     bool writeFile();
 
-    std::string outputPath;
+    OutputLocation output;
     ShapeRecordList& records;
     std::string failureText;
     // Where the file is written, from the moment it may exist.

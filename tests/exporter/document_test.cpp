@@ -17,7 +17,7 @@ const std::string kHead =
 
 // No shape records: the binary Shapes place stays empty.
 ShapeRecordList noRecords;
-ShapesFileWriter noShapesFile("C:/out/level01.xml", noRecords);
+ShapesFileWriter noShapesFile(locateOutput("C:/out/level01.xml"), noRecords);
 
 // Every buffer holds one element, so the order of the sections shows.
 void fillSections(SectionBuffers& sections)

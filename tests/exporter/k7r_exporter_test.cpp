@@ -2,6 +2,7 @@
 #include "exporter/command/K7RExporter.h"
 
 #include "support/HostMessages.h"
+#include "support/SceneExport.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,6 +40,41 @@ TEST(K7RExporterTest, FailedDirectoryQueryExportsToTheRelativePath)
     EXPECT_EQ(k7r_test::messageTexts(),
               (std::vector<std::string>{"Export scene to: out/x.xml", "done."}));
     EXPECT_TRUE(k7r_test::isWellFormedXmlFile(dir.file("out/x.xml")));
+}
+
+// Without the current directory a binary export's shapes path is relative
+// too, and the shapes file lands beside the document that names it, whichever
+// separator the path uses.
+TEST(K7RExporterTest, FailedDirectoryQueryPutsTheShapesFileBesideTheDocument)
+{
+    const std::string table = std::string(K7R_SOURCE_DIR) + "/files/K7RExporter.keys";
+    setenv("K7R_KEY_TABLE", k7r_standin::toWindowsPath(table).c_str(), 1);
+    for (const char* path : {"out$x.xml", "out\\x.xml"}) {
+        SCOPED_TRACE(path);
+        k7r_test::TempDir dir;
+        std::filesystem::create_directory(dir.file("out"));
+        std::string error;
+        ASSERT_TRUE(k7r_standin::loadSceneText(
+            k7r_test::readFileText(k7r_test::testScenesDirectory() + "shapes_cube.json"),
+            "shapes_cube.json", error))
+            << error;
+        const auto previous = std::filesystem::current_path();
+        std::filesystem::current_path(dir.path());
+        k7r_standin::setGetcwdFails(true);
+
+        K7RExporter command;
+        const MStatus status = command.doIt(k7r_standin::makeArgList({"-shap", "-bin", "-f", path}));
+
+        k7r_standin::setGetcwdFails(false);
+        std::filesystem::current_path(previous);
+        k7r_standin::newScene();
+        EXPECT_EQ(status, MS::kSuccess);
+        EXPECT_TRUE(k7r_test::fileExists(dir.file("out/x.xml.shapes")));
+        const std::string document = k7r_test::readFileText(dir.file("out/x.xml"));
+        EXPECT_NE(document.find("<Shapes externalShapesFile=\"x.xml.shapes\">"), std::string::npos)
+            << document;
+    }
+    unsetenv("K7R_KEY_TABLE");
 }
 
 } // namespace

@@ -269,7 +269,7 @@ protected:
 
     bool write(const std::string& path, std::string& document)
     {
-        ShapesFileWriter writer(path, records);
+        ShapesFileWriter writer(locateOutput(path), records);
         std::ostringstream out;
         const bool ok = writer.write(out);
         document = out.str();
@@ -394,7 +394,7 @@ TEST_F(ShapesFile, FileIsRemovedUnlessKept)
 {
     addRecords();
     {
-        ShapesFileWriter writer(output, records);
+        ShapesFileWriter writer(locateOutput(output), records);
         std::ostringstream out;
         ASSERT_TRUE(writer.write(out));
         EXPECT_TRUE(k7r_test::fileExists(dir.file("level.xml.shapes")));
@@ -432,8 +432,10 @@ TEST_F(ShapesFile, WriteFailingPartWayFails)
 // reaches the loaders as absolute (two backslashes).
 TEST(ShapesFilePaths, NamesAndNetworkPaths)
 {
-    EXPECT_EQ(ShapesFileWriter::shapesFileName("C:\\out\\level.xml"), "level.xml.shapes");
-    EXPECT_EQ(ShapesFileWriter::shapesFileName("C:/out/level.xml"), "level.xml.shapes");
+    EXPECT_EQ(ShapesFileWriter::shapesFileName(locateOutput("C:\\out\\level.xml")),
+              "level.xml.shapes");
+    EXPECT_EQ(ShapesFileWriter::shapesFileName(locateOutput("C:/out/level.xml")),
+              "level.xml.shapes");
     EXPECT_EQ(ShapesFileWriter::shapesFilePath("C:/out/level.xml"), "C:/out/level.xml.shapes");
     EXPECT_EQ(ShapesFileWriter::shapesFilePath("//server/share/level.xml"),
               "\\\\server/share/level.xml.shapes");

@@ -10,6 +10,7 @@
 #include "files/ProtectionKeyTable.h"
 #include "geometry/CubicSpline.h"
 #include "geometry/IndexedTriangleSet.h"
+#include "support/SceneExport.h"
 #include "support/ShapesFileReader.h"
 #include "support/TempDir.h"
 
@@ -472,7 +473,7 @@ TEST(ShapesFileKeyTable, MissingTableFailsBeforeAnythingIsWritten)
     k7r_test::TempDir dir;
     std::string error;
     ASSERT_TRUE(k7r_standin::loadSceneText(
-        k7r_test::readFileText(std::string(K7R_SOURCE_DIR) + "/tests/scenes/shapes_cube.json"),
+        k7r_test::readFileText(k7r_test::testScenesDirectory() + "shapes_cube.json"),
         "shapes_cube.json", error))
         << error;
     const std::string missing = dir.windowsPath() + "/missing.keys";

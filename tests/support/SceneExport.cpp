@@ -1,6 +1,5 @@
 #include "support/SceneExport.h"
 
-#include "support/TempDir.h"
 #include "support/XmlCheck.h"
 
 #include <vector>
@@ -20,6 +19,13 @@ SceneExport exportTestScene(const std::string& scene, const std::string& flags)
 SceneExport exportSceneFile(const std::string& scenePath, const std::string& flags)
 {
     TempDir dir;
+    return exportSceneIn(dir, scenePath, flags);
+}
+
+SceneExport exportSceneIn(const TempDir& dir, const std::string& scenePath,
+                          const std::string& flags, const std::string& documentFile,
+                          const std::string& outputArgument)
+{
     std::vector<std::string> arguments;
     if (!scenePath.empty()) {
         arguments.push_back("--scene");
@@ -28,10 +34,11 @@ SceneExport exportSceneFile(const std::string& scenePath, const std::string& fla
     std::string command = "K7RExporter ";
     if (!flags.empty())
         command += flags + " ";
-    arguments.push_back(command + "-f out.xml");
+    command += "-f " + (outputArgument.empty() ? documentFile : outputArgument);
+    arguments.push_back(command);
     SceneExport run;
     run.result = runHost(arguments, dir.path());
-    run.document = readFileText(dir.file("out.xml"));
+    run.document = readFileText(dir.file(documentFile));
     return run;
 }
 

@@ -4,6 +4,7 @@
 
 #include "support/DocumentText.h"
 #include "support/HostRunner.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,16 @@ SceneExport exportTestScene(const std::string& scene, const std::string& flags);
 
 // The same for a scene file anywhere (a test's own variant of a scene).
 SceneExport exportSceneFile(const std::string& scenePath, const std::string& flags);
+
+// The export itself, in `dir`, which the caller keeps to look at what else
+// the export wrote: "K7RExporter <flags> -f <documentFile>" on the scene file
+// `scenePath` (a new scene when empty), with the fault check on; the document
+// is read back from documentFile in `dir`. `outputArgument`, when given, is
+// what follows "-f" instead: another spelling of the same file (absolute,
+// with backslashes).
+SceneExport exportSceneIn(const TempDir& dir, const std::string& scenePath,
+                          const std::string& flags, const std::string& documentFile = "out.xml",
+                          const std::string& outputArgument = std::string());
 
 // One export of a test scene whose section is compared with an expected file.
 struct SectionRun {

@@ -10,6 +10,7 @@
 #include "files/ProtectionKeyTable.h"
 #include "geometry/CubicSpline.h"
 #include "geometry/IndexedTriangleSet.h"
+#include "support/MemoryFile.h"
 #include "support/SceneExport.h"
 #include "support/ShapesFileReader.h"
 #include "support/TempDir.h"
@@ -190,36 +191,16 @@ TEST(ShapeRecords, RecordsBeyondTheLargestSizeAreRefused)
 
 // A loader asked before the export directory's loaders that serves one
 // path with a file failing after a number of bytes.
-class FailingFile : public File {
-public:
-    explicit FailingFile(uint32_t budget) : budget(budget) {}
-    bool isOpen() const override { return true; }
-    int32_t read(void*, uint32_t) override { return -1; }
-    int32_t write(const void*, uint32_t count) override
-    {
-        if (count > budget)
-            return -1;
-        budget -= count;
-        return static_cast<int32_t>(count);
-    }
-    bool seek(uint32_t) override { return false; }
-    int32_t getSize() const override { return 0; }
-    bool isEof() const override { return false; }
-    uint64_t getModificationTime() const override { return 0; }
-    int32_t tell() const override { return 0; }
-    bool beginAsyncRead(void*, uint32_t) override { return false; }
-    bool finishAsyncRead(int32_t*) override { return false; }
-
-private:
-    uint32_t budget;
-};
-
 class FailingLoader : public IFileLoader {
 public:
     FailingLoader() : IFileLoader(0) {}
     File* open(const char* path, FileMode, bool) override
     {
-        return std::strcmp(path, "Q:/failing.xml.shapes") == 0 ? new FailingFile(budget) : nullptr;
+        if (std::strcmp(path, "Q:/failing.xml.shapes") != 0)
+            return nullptr;
+        auto* file = new MemoryFile;
+        file->writeBudget = budget;
+        return file;
     }
     bool exists(const char*, bool) override { return false; }
     void replaceBasePath(const char*, const char*) override {}

@@ -1,8 +1,8 @@
 // The enciphering filter and its Salsa20/20 keystream, against published
 // vectors and nettle, and the shipped key table read back by nettle.
 #include "KeyTableFile.h"
-#include "MemoryFile.h"
 #include "ScratchDirectory.h"
+#include "support/MemoryFile.h"
 
 #include "files/KeyRowChoice.h"
 #include "files/ProtectionKeyTable.h"

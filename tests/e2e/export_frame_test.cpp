@@ -91,8 +91,9 @@ TEST_F(ExportFrameTest, NewSceneWritesTheFrameAndShowsTheThreeMessages)
     EXPECT_TRUE(k7r_test::isWellFormedXmlFile(dir_.file("out/x.xml")));
 }
 
-// Flags put their sections' places in the frame; flags that only steer
-// writers change nothing, and neither does "verbose" change the messages.
+// Flags put their sections' places in the frame, in document order; flags
+// that only steer writers change nothing, and neither does "verbose" change
+// the messages.
 TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
 {
     const struct {
@@ -102,12 +103,22 @@ TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
         {"", "frame_plain.xml"},
         {"-fe", "frame_plain.xml"},
         {"-floatEpsilon -n -c -uvs -sw -nc -rp -ik -l -sel", "frame_plain.xml"},
+        {"-n", "frame_plain.xml"},
+        {"-l", "frame_plain.xml"},
+        {"-sel", "frame_plain.xml"},
+        {"-rp", "frame_plain.xml"},
         {"-v", "frame_plain.xml"},
         {"-shap", "frame_shapes.xml"},
+        // The external shapes file takes the Shapes section's place; without
+        // records nothing at all is written there, and without shapes the
+        // flag places nothing.
         {"-shapes -binaryfiles", "frame_plain.xml"},
+        {"-bin", "frame_plain.xml"},
         {"-ps", "frame_dynamics.xml"},  // a Dynamics section without systems
+        {"-shap -ps", "frame_shapes_dynamics.xml"},  // Dynamics after Shapes
         {"-an", "frame_animation.xml"},  // the Animation text after the Scene text
         {"-ua", "frame_userattributes.xml"},
+        {"-an -ua", "frame_animation_userattributes.xml"},
         {"-shap -ps -an -ua", "frame_all_sections.xml"},
     };
     for (const auto& c : cases) {

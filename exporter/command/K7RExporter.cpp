@@ -7,6 +7,7 @@
 #include "exporter/command/SectionPasses.h"
 #include "exporter/common/ExportContext.h"
 #include "exporter/common/ExportOptions.h"
+#include "exporter/common/OutputLocation.h"
 #include "exporter/common/UnitScale.h"
 #include "exporter/shapesfile/ShapesFileWriter.h"
 #include "files/FileSystem.h"

@@ -71,11 +71,12 @@ protected:
         return readFileText(dir_.file(relative));
     }
 
-    // "CWD: ..." (with its own line feed), "Export scene to: ..." and "done.".
-    std::string successOutput(const std::string& relative) const
+    // "CWD: ..." (with its own line feed), "Export scene to: ..." and "done.",
+    // with the writers' info lines before "done.".
+    std::string successOutput(const std::string& relative, const std::string& writerInfo = "") const
     {
         return "CWD: " + withBackslashes(dir_.windowsPath()) + "\n\n" +
-               "Export scene to: " + windowsPath(relative) + "\ndone.\n";
+               "Export scene to: " + windowsPath(relative) + "\n" + writerInfo + "done.\n";
     }
 
     k7r_test::TempDir dir_;
@@ -92,13 +93,16 @@ TEST_F(ExportFrameTest, NewSceneWritesTheFrameAndShowsTheThreeMessages)
 }
 
 // Flags put their sections' places in the frame, in document order; flags
-// that only steer writers change nothing, and neither does "verbose" change
-// the messages.
+// that only steer writers change nothing, and "verbose" adds only the
+// writers' own info (the new scene's default shader) to the command's
+// messages. Without shapes every shader is a Material; with them only those
+// a shape uses.
 TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
 {
     const struct {
         const char* flags;
         const char* expected;
+        const char* writerInfo = "";
     } cases[] = {
         {"", "frame_plain.xml"},
         {"-fe", "frame_plain.xml"},
@@ -107,12 +111,12 @@ TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
         {"-l", "frame_plain.xml"},
         {"-sel", "frame_plain.xml"},
         {"-rp", "frame_plain.xml"},
-        {"-v", "frame_plain.xml"},
+        {"-v", "frame_plain.xml", "Shader: lambert1\n"},
         {"-shap", "frame_shapes.xml"},
         // The external shapes file takes the Shapes section's place; without
         // records nothing at all is written there, and without shapes the
         // flag places nothing.
-        {"-shapes -binaryfiles", "frame_plain.xml"},
+        {"-shapes -binaryfiles", "frame_shapes_binary.xml"},
         {"-bin", "frame_plain.xml"},
         {"-ps", "frame_dynamics.xml"},  // a Dynamics section without systems
         {"-shap -ps", "frame_shapes_dynamics.xml"},  // Dynamics after Shapes
@@ -126,7 +130,7 @@ TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
         const HostResult result =
             run({std::string("K7RExporter ") + c.flags + " -f out/x.xml"}, kLevelScene);
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.out, successOutput("out/x.xml"));
+        EXPECT_EQ(result.out, successOutput("out/x.xml", c.writerInfo));
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(document("out/x.xml"), expectedDocument(c.expected));
         EXPECT_TRUE(k7r_test::isWellFormedXmlFile(dir_.file("out/x.xml")));

@@ -64,13 +64,16 @@ const std::array<SectionPass, 7> sectionPasses = {{
     // external shapes file.
     {true, Section::Shapes, &ExportOptions::shapes, PassResult::FailureEndsExport,
      runWriter<ShapeExporter, &ShapeExporter::writeShapes>},
+    // The scene's directory, against which the Files section completes paths.
     {false, Section::Scene, nullptr, PassResult::NotConsulted, querySceneFile},
+    // Texture files and materials.
     {true, Section::FilesAndMaterials, nullptr, PassResult::FailureEndsExport,
      runWriter<MaterialExporter, &MaterialExporter::writeFilesAndMaterials>},
     // Keyframe animation of the characters' clips; the pass fails when the
     // characters cannot be iterated.
     {true, Section::Animation, &ExportOptions::animation, PassResult::FailureEndsExport,
      runWriter<AnimationExporter, &AnimationExporter::writeAnimation>},
+    // User attributes of the exported transforms.
     {true, Section::UserAttributes, &ExportOptions::userAttributes, PassResult::NotConsulted,
      runWriter<UserAttributeExporter, &UserAttributeExporter::writeUserAttributes>},
 }};

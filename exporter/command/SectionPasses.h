@@ -65,8 +65,8 @@ struct SectionPass {
     // The flag that asks for the pass and its section; nullptr: every export.
     bool ExportOptions::*flag;
     PassResult result;
-    // Builds the section's writer from the context and runs its entry point
-    // into `buffer`; true when the pass succeeded.
+    // Runs the pass into `buffer`: the section's writer, built from the
+    // context, or the scene-file query. True when the pass succeeded.
     bool (*run)(ExportContext& context, std::ostream& buffer);
 };
 

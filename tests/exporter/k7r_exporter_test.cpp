@@ -1,6 +1,7 @@
 // The command run in-process, for what the host program cannot switch on.
 #include "exporter/command/K7RExporter.h"
 
+#include "support/DocumentText.h"
 #include "support/HostMessages.h"
 #include "support/SceneExport.h"
 #include "support/TempDir.h"
@@ -75,6 +76,34 @@ TEST(K7RExporterTest, FailedDirectoryQueryPutsTheShapesFileBesideTheDocument)
             << document;
     }
     unsetenv("K7R_KEY_TABLE");
+}
+
+// A bare document name without the current directory has no directory that
+// texture paths could be made relative to: only the file below the scene's
+// directory becomes relative.
+TEST(K7RExporterTest, FailedDirectoryQueryLeavesNoExportDirectoryForRelativePaths)
+{
+    k7r_test::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(
+        k7r_test::readFileText(k7r_test::testScenesDirectory() + "materials_paths.json"),
+        "materials_paths.json", error))
+        << error;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    k7r_standin::setGetcwdFails(true);
+
+    K7RExporter command;
+    const MStatus status = command.doIt(k7r_standin::makeArgList({"-rp", "-f", "level.xml"}));
+
+    k7r_standin::setGetcwdFails(false);
+    std::filesystem::current_path(previous);
+    k7r_standin::newScene();
+    EXPECT_EQ(status, MS::kSuccess);
+    const std::string document = k7r_test::readFileText(dir.file("level.xml"));
+    EXPECT_EQ(k7r_test::countOccurrences(document, "relativePath=\"true\""), 1u) << document;
+    EXPECT_NE(document.find("filename=\"Tex/A.dds\" relativePath=\"true\""), std::string::npos)
+        << document;
 }
 
 } // namespace

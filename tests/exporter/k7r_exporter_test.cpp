@@ -20,24 +20,40 @@
 
 namespace {
 
+// Runs the command with `arguments` on the test scene `scene` (a new scene
+// when empty), with `dir` as the working directory and the query of the
+// current directory failing.
+MStatus exportWithoutCurrentDirectory(const k7r_test::TempDir& dir, const std::string& scene,
+                                      const std::vector<std::string>& arguments)
+{
+    k7r_standin::newScene();
+    std::string error;
+    if (!scene.empty()
+        && !k7r_standin::loadSceneText(
+            k7r_test::readFileText(k7r_test::testScenesDirectory() + scene), scene, error)) {
+        ADD_FAILURE() << error;
+        return MS::kFailure;
+    }
+    k7r_standin::clearMessages();
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    k7r_standin::setGetcwdFails(true);
+
+    K7RExporter command;
+    const MStatus status = command.doIt(k7r_standin::makeArgList(arguments));
+
+    k7r_standin::setGetcwdFails(false);
+    std::filesystem::current_path(previous);
+    return status;
+}
+
 // Without the current directory the path stays relative and the document
 // is opened relative to the process's working directory.
 TEST(K7RExporterTest, FailedDirectoryQueryExportsToTheRelativePath)
 {
     k7r_test::TempDir dir;
     std::filesystem::create_directory(dir.file("out"));
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    k7r_standin::newScene();
-    k7r_standin::clearMessages();
-    k7r_standin::setGetcwdFails(true);
-
-    K7RExporter command;
-    const MStatus status = command.doIt(k7r_standin::makeArgList({"-f", "out$x.xml"}));
-
-    k7r_standin::setGetcwdFails(false);
-    std::filesystem::current_path(previous);
-    EXPECT_EQ(status, MS::kSuccess);
+    EXPECT_EQ(exportWithoutCurrentDirectory(dir, "", {"-f", "out$x.xml"}), MS::kSuccess);
     EXPECT_EQ(k7r_test::messageTexts(),
               (std::vector<std::string>{"Export scene to: out/x.xml", "done."}));
     EXPECT_TRUE(k7r_test::isWellFormedXmlFile(dir.file("out/x.xml")));
@@ -54,21 +70,8 @@ TEST(K7RExporterTest, FailedDirectoryQueryPutsTheShapesFileBesideTheDocument)
         SCOPED_TRACE(path);
         k7r_test::TempDir dir;
         std::filesystem::create_directory(dir.file("out"));
-        std::string error;
-        ASSERT_TRUE(k7r_standin::loadSceneText(
-            k7r_test::readFileText(k7r_test::testScenesDirectory() + "shapes_cube.json"),
-            "shapes_cube.json", error))
-            << error;
-        const auto previous = std::filesystem::current_path();
-        std::filesystem::current_path(dir.path());
-        k7r_standin::setGetcwdFails(true);
-
-        K7RExporter command;
-        const MStatus status = command.doIt(k7r_standin::makeArgList({"-shap", "-bin", "-f", path}));
-
-        k7r_standin::setGetcwdFails(false);
-        std::filesystem::current_path(previous);
-        k7r_standin::newScene();
+        const MStatus status =
+            exportWithoutCurrentDirectory(dir, "shapes_cube.json", {"-shap", "-bin", "-f", path});
         EXPECT_EQ(status, MS::kSuccess);
         EXPECT_TRUE(k7r_test::fileExists(dir.file("out/x.xml.shapes")));
         const std::string document = k7r_test::readFileText(dir.file("out/x.xml"));
@@ -76,6 +79,7 @@ TEST(K7RExporterTest, FailedDirectoryQueryPutsTheShapesFileBesideTheDocument)
             << document;
     }
     unsetenv("K7R_KEY_TABLE");
+    k7r_standin::newScene();
 }
 
 // A bare document name without the current directory has no directory that
@@ -84,22 +88,10 @@ TEST(K7RExporterTest, FailedDirectoryQueryPutsTheShapesFileBesideTheDocument)
 TEST(K7RExporterTest, FailedDirectoryQueryLeavesNoExportDirectoryForRelativePaths)
 {
     k7r_test::TempDir dir;
-    std::string error;
-    ASSERT_TRUE(k7r_standin::loadSceneText(
-        k7r_test::readFileText(k7r_test::testScenesDirectory() + "materials_paths.json"),
-        "materials_paths.json", error))
-        << error;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    k7r_standin::setGetcwdFails(true);
-
-    K7RExporter command;
-    const MStatus status = command.doIt(k7r_standin::makeArgList({"-rp", "-f", "level.xml"}));
-
-    k7r_standin::setGetcwdFails(false);
-    std::filesystem::current_path(previous);
-    k7r_standin::newScene();
+    const MStatus status =
+        exportWithoutCurrentDirectory(dir, "materials_paths.json", {"-rp", "-f", "level.xml"});
     EXPECT_EQ(status, MS::kSuccess);
+    k7r_standin::newScene();
     const std::string document = k7r_test::readFileText(dir.file("level.xml"));
     EXPECT_EQ(k7r_test::countOccurrences(document, "relativePath=\"true\""), 1u) << document;
     EXPECT_NE(document.find("filename=\"Tex/A.dds\" relativePath=\"true\""), std::string::npos)

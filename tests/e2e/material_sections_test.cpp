@@ -108,7 +108,7 @@ Export exportScene(const std::string& scene, const std::string& flags,
         std::replace(outputArgument.begin(), outputArgument.end(), '/', '\\');
     }
     const k7r_test::SceneExport exported =
-        k7r_test::exportSceneIn(dir, "scene.json", flags, "out/level.xml", outputArgument);
+        k7r_test::exportSceneIn(dir, {"scene.json", flags, "out/level.xml", outputArgument});
     run.result = exported.result;
     run.document = exported.document;
     return run;

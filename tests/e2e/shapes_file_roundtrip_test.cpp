@@ -33,7 +33,7 @@ struct Exported {
 Exported exportScene(const k7r_test::TempDir& dir, const std::string& scene, const std::string& flags)
 {
     const k7r_test::SceneExport exported =
-        k7r_test::exportSceneIn(dir, k7r_test::testScenesDirectory() + scene, flags);
+        k7r_test::exportSceneIn(dir, {k7r_test::testScenesDirectory() + scene, flags});
     Exported run;
     run.result = exported.result;
     run.document = exported.document;
@@ -181,7 +181,7 @@ TEST(ShapesFileExport, NoShapesNoFile)
 {
     k7r_test::TempDir dir;
     k7r_test::writeFileText(dir.file("out.xml.shapes"), "older");
-    const k7r_test::SceneExport exported = k7r_test::exportSceneIn(dir, "", "-shap -bin");
+    const k7r_test::SceneExport exported = k7r_test::exportSceneIn(dir, {"", "-shap -bin"});
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     EXPECT_EQ(exported.document.find("Shapes"), std::string::npos) << exported.document;
     EXPECT_EQ(k7r_test::readFileText(dir.file("out.xml.shapes")), "older");
@@ -200,8 +200,8 @@ TEST(ShapesFileExport, FailuresLeaveNothingBehind)
         else
             std::filesystem::create_directory(dir.file("out.xml.shapes"));
         const k7r_test::HostResult result =
-            k7r_test::exportSceneIn(dir, k7r_test::testScenesDirectory() + "shapes_cube.json",
-                                    "-shap -bin")
+            k7r_test::exportSceneIn(
+                dir, {k7r_test::testScenesDirectory() + "shapes_cube.json", "-shap -bin"})
                 .result;
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.out.find("done."), std::string::npos);

@@ -19,26 +19,25 @@ SceneExport exportTestScene(const std::string& scene, const std::string& flags)
 SceneExport exportSceneFile(const std::string& scenePath, const std::string& flags)
 {
     TempDir dir;
-    return exportSceneIn(dir, scenePath, flags);
+    return exportSceneIn(dir, {scenePath, flags});
 }
 
-SceneExport exportSceneIn(const TempDir& dir, const std::string& scenePath,
-                          const std::string& flags, const std::string& documentFile,
-                          const std::string& outputArgument)
+SceneExport exportSceneIn(const TempDir& dir, const ExportRequest& request)
 {
-    std::vector<std::string> arguments;
-    if (!scenePath.empty()) {
-        arguments.push_back("--scene");
-        arguments.push_back(scenePath);
-    }
+    HostRun host;
+    if (!request.scenePath.empty())
+        host.arguments = {"--scene", request.scenePath};
     std::string command = "K7RExporter ";
-    if (!flags.empty())
-        command += flags + " ";
-    command += "-f " + (outputArgument.empty() ? documentFile : outputArgument);
-    arguments.push_back(command);
+    if (!request.flags.empty())
+        command += request.flags + " ";
+    command += "-f ";
+    command += request.outputArgument.empty() ? request.documentFile : request.outputArgument;
+    host.arguments.push_back(command);
+    host.workingDirectory = dir.path();
+    host.stackLimit = request.stackLimit;
     SceneExport run;
-    run.result = runHost(arguments, dir.path());
-    run.document = readFileText(dir.file(documentFile));
+    run.result = runHost(host);
+    run.document = readFileText(dir.file(request.documentFile));
     return run;
 }
 

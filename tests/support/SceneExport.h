@@ -29,15 +29,24 @@ SceneExport exportTestScene(const std::string& scene, const std::string& flags);
 // The same for a scene file anywhere (a test's own variant of a scene).
 SceneExport exportSceneFile(const std::string& scenePath, const std::string& flags);
 
+// One run of "K7RExporter <flags> -f <documentFile>" through k7rhost.
+struct ExportRequest {
+    // The scene file, absolute or in the run's directory; empty: a new scene.
+    std::string scenePath;
+    // The command's flags before "-f".
+    std::string flags;
+    // The document, in the run's directory; read back after the run.
+    std::string documentFile = "out.xml";
+    // When given, what follows "-f" instead of documentFile: another spelling
+    // of the same file (absolute, with backslashes).
+    std::string outputArgument{};
+    // When >= 0, the stack of k7rhost's main thread in bytes.
+    long long stackLimit = -1;
+};
+
 // The export itself, in `dir`, which the caller keeps to look at what else
-// the export wrote: "K7RExporter <flags> -f <documentFile>" on the scene file
-// `scenePath` (a new scene when empty), with the fault check on; the document
-// is read back from documentFile in `dir`. `outputArgument`, when given, is
-// what follows "-f" instead: another spelling of the same file (absolute,
-// with backslashes).
-SceneExport exportSceneIn(const TempDir& dir, const std::string& scenePath,
-                          const std::string& flags, const std::string& documentFile = "out.xml",
-                          const std::string& outputArgument = std::string());
+// the export wrote; with the fault check on.
+SceneExport exportSceneIn(const TempDir& dir, const ExportRequest& request);
 
 // One export of a test scene whose section is compared with an expected file.
 struct SectionRun {

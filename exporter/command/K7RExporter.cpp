@@ -7,6 +7,8 @@
 #include "exporter/command/SectionPasses.h"
 #include "exporter/common/ExportContext.h"
 #include "exporter/common/ExportOptions.h"
+#include "exporter/common/OutputLocation.h"
+#include "exporter/common/UnitScale.h"
 #include "exporter/shapesfile/ShapesFileWriter.h"
 #include "files/AnsiToUtf8.h"
 #include "files/FileSystem.h"
@@ -26,18 +28,20 @@ namespace {
 
 // The directory of the document becomes a loader of the registry, through
 // which the external shapes file is opened. The registry owns it until the
-// library is unloaded; every export adds one. Loaders read paths in UTF-8.
-void registerExportDirectory(const std::string& outputPath)
+// library is unloaded; every export adds one. A relative document path (the
+// current directory was unknown) is taken from the working directory, and so
+// is the shapes path beside it: that loader puts no directory in front.
+// Loaders read paths in UTF-8; the host's text is in its code page.
+void registerExportDirectory(const OutputLocation& output)
 {
-    std::string directory;
-    getDirectory(ansiToUtf8(outputPath), directory);
-    fileSystem.addLoader(new NativeFileLoader(directory.c_str(), 10));
+    const std::string base = isAbsolutePath(output.path.c_str()) ? ansiToUtf8(output.directory) : "";
+    fileSystem.addLoader(new NativeFileLoader(base.c_str(), 10));
 }
 
 // The key table is read only when a shapes file will be written.
 bool needsKeyTable(const ExportOptions& options, const ExportContext& context)
 {
-    return options.shapes && options.binaryFiles && !context.shapeRecords.empty();
+    return shapesGoToFile(options) && !context.shapeRecords.empty();
 }
 
 // Loads the key table before anything is written, so a missing or damaged
@@ -91,25 +95,27 @@ MStatus K7RExporter::runExport(const MArgList& args)
     if (!readOutputPathArgument(args, argument))
         return MS::kFailure;
 
-    // Every map, list and buffer lives for this one call.
-    ExportContext context;
-    context.outputPath = resolveOutputPath(argument);
-    MGlobal::displayInfo(MString(("Export scene to: " + context.outputPath).c_str()));
+    // Every map, list and buffer lives for this one call; the options and
+    // the unit scale are read once for all passes.
+    ExportContext context(options, userUnitScale());
+    context.output = locateOutput(resolveOutputPath(argument));
+    MGlobal::displayInfo(MString(("Export scene to: " + context.output.path).c_str()));
 
-    registerExportDirectory(context.outputPath);
+    registerExportDirectory(context.output);
 
     SectionBuffers sections;
     for (const SectionPass& pass : sectionPasses) {
         if (!isPassEnabled(pass, options))
             continue;
-        if (!pass.run(options, context, sections[pass.section]))
+        const bool succeeded = pass.run(context, sections[pass.section]);
+        if (!succeeded && pass.result == PassResult::FailureEndsExport)
             return MS::kFailure;
     }
     // A section stream fails only when its text could not grow: the section
     // is incomplete, and no document may be written from it.
     if (!sections.allRendered()) {
         MGlobal::displayError(
-            MString(("Cannot export " + context.outputPath + ": not enough memory").c_str()));
+            MString(("Cannot export " + context.output.path + ": not enough memory").c_str()));
         return MS::kFailure;
     }
 
@@ -117,10 +123,10 @@ MStatus K7RExporter::runExport(const MArgList& args)
         return MS::kFailure;
 
     const std::string name = documentName(context.scenePath);
-    ShapesFileWriter shapesFile(context.outputPath, context.shapeRecords);
+    ShapesFileWriter shapesFile(context.output, context.shapeRecords);
     std::string failure;
     const bool written = writeDocumentFile(
-        context.outputPath,
+        context.output.path,
         [&](std::ostream& out) { return writeDocument(out, name, options, sections, shapesFile); },
         failure);
     if (written)

@@ -49,6 +49,14 @@ private:
     std::array<std::ostringstream, sectionCount> texts;
 };
 
+// What a pass's result does to the export.
+enum class PassResult {
+    // Not looked at: the section is written whatever the pass reports.
+    NotConsulted,
+    // A failure ends the export before the document is opened.
+    FailureEndsExport,
+};
+
 struct SectionPass {
     // The section the pass renders; a pass without one (hasSection false)
     // only prepares what later passes need.
@@ -56,9 +64,10 @@ struct SectionPass {
     Section section;
     // The flag that asks for the pass and its section; nullptr: every export.
     bool ExportOptions::*flag;
-    // Runs the section's writer into `buffer`. False ends the export before
-    // the document is opened.
-    bool (*run)(const ExportOptions& options, ExportContext& context, std::ostream& buffer);
+    PassResult result;
+    // Runs the pass into `buffer`: the section's writer, built from the
+    // context, or the scene-file query. True when the pass succeeded.
+    bool (*run)(ExportContext& context, std::ostream& buffer);
 };
 
 // The passes in the order they run: Scene, Dynamics, Shapes, the scene-file

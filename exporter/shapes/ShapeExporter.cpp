@@ -5,7 +5,6 @@
 #include "exporter/shapesfile/ShapeRecordWriters.h"
 #include "geometry/CubicSpline.h"
 
-#include <maya/MDistance.h>
 #include <maya/MFn.h>
 #include <maya/MFnMesh.h>
 #include <maya/MItDependencyNodes.h>
@@ -17,15 +16,15 @@
 #include <utility>
 #include <vector>
 
-ShapeExporter::ShapeExporter(const ExportOptions& options)
-    : normals(options.normals),
-      colors(options.colors),
-      textureCoords(options.textureCoords),
-      skinWeights(options.skinWeights),
-      nurbscurves(options.nurbsCurves),
-      verbose(options.verbose),
-      binaryfiles(options.binaryFiles),
-      unitScale(1.0 / MDistance::uiToInternal(1.0))
+ShapeExporter::ShapeExporter(const ExportContext& context)
+    : normals(context.options.normals),
+      colors(context.options.colors),
+      textureCoords(context.options.textureCoords),
+      skinWeights(context.options.skinWeights),
+      nurbscurves(context.options.nurbsCurves),
+      verbose(context.options.verbose),
+      binaryfiles(shapesGoToFile(context.options)),
+      unitScale(context.unitScale)
 {
 }
 

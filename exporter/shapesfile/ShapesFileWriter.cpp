@@ -4,7 +4,6 @@
 #include "files/AnsiToUtf8.h"
 #include "files/FileSystem.h"
 #include "files/KeyRowChoice.h"
-#include "files/PathHelpers.h"
 #include "files/RemoveFile.h"
 #include "files/UGCProtection.h"
 #include "geometry/BigEndian.h"
@@ -53,23 +52,6 @@ std::string writeFailureReason()
     }
 }
 
-std::string forwardSlashes(std::string path)
-{
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
-
-// Where this export's own loader puts a relative path: after the directory
-// of the document.
-std::string openedPath(const std::string& shapesPath, const std::string& outputPath)
-{
-    if (isAbsolutePath(shapesPath.c_str()))
-        return shapesPath;
-    std::string directory;
-    getDirectory(outputPath, directory);
-    return directory + shapesPath;
-}
-
 // The header on the file itself, then the enciphered record stream. Every
 // record's buffer is freed once written, and all of them on a failure.
 bool writeStream(FilePointer file, const std::string& path, ShapeRecordList& records,
@@ -107,8 +89,8 @@ int32_t chooseKeyRow()
     return static_cast<int32_t>(std::min(std::max(row, 1u), n));
 }
 
-ShapesFileWriter::ShapesFileWriter(const std::string& outputPath, ShapeRecordList& records)
-    : outputPath(outputPath), records(records)
+ShapesFileWriter::ShapesFileWriter(const OutputLocation& output, ShapeRecordList& records)
+    : output(output), records(records)
 {
 }
 
@@ -131,11 +113,9 @@ std::string ShapesFileWriter::shapesFilePath(const std::string& outputPath)
     return path;
 }
 
-std::string ShapesFileWriter::shapesFileName(const std::string& outputPath)
+std::string ShapesFileWriter::shapesFileName(const OutputLocation& output)
 {
-    std::string name;
-    getFileName(forwardSlashes(outputPath) + ".shapes", name);
-    return name;
+    return output.fileName + ".shapes";
 }
 
 bool ShapesFileWriter::write(std::ostream& document)
@@ -143,7 +123,7 @@ bool ShapesFileWriter::write(std::ostream& document)
     if (records.empty())
         return true;
     document << "  <Shapes";
-    writeXmlAttribute(document, "externalShapesFile", shapesFileName(outputPath));
+    writeXmlAttribute(document, "externalShapesFile", shapesFileName(output));
     if (!writeFile())
         return false;
     document << ">\n  </Shapes>\n\n";
@@ -152,12 +132,16 @@ bool ShapesFileWriter::write(std::ostream& document)
 
 bool ShapesFileWriter::writeFile()
 {
-    const std::string path = shapesFilePath(outputPath);
+    // The path as the host gave it, for messages, and in UTF-8, the form
+    // the file layer reads.
+    const std::string path = shapesFilePath(output.path);
     const std::string filePath = ansiToUtf8(path);
     // Known before the file can exist, so that every way out after opening,
     // an exception (out of memory) included, removes the file again unless
-    // the whole document is kept (see the destructor).
-    writtenPath = openedPath(filePath, ansiToUtf8(outputPath));
+    // the whole document is kept (see the destructor). A relative path is
+    // opened from the working directory, as the document is (the command's
+    // loader has no base then).
+    writtenPath = filePath;
     FilePointer file(fileSystem.open(filePath.c_str(), Write));
     if (!file || !file->isOpen()) {
         writtenPath.clear();

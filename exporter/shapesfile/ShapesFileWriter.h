@@ -2,19 +2,20 @@
 // document, which receives a Shapes element naming it.
 #pragma once
 
-#include "exporter/shapesfile/ShapeRecord.h"
+#include "exporter/common/OutputLocation.h"
+#include "exporter/common/ShapeRecord.h"
 
 #include <ostream>
 #include <string>
 
 class ShapesFileWriter {
 public:
-    // outputPath: the document's path, in the host's code page like every
-    // text the host hands over; the shapes file is that path with ".shapes"
-    // appended. The document and the messages show the path as the host
-    // gave it; the file layer receives it in UTF-8. The records are written
-    // in list order.
-    ShapesFileWriter(const std::string& outputPath, ShapeRecordList& records);
+    // output: where the document goes, in the host's code page like every
+    // text the host hands over; the shapes file is the document's path with
+    // ".shapes" appended. The document and the messages show the path as the
+    // host gave it; the file layer receives it in UTF-8. The records are
+    // written in list order.
+    ShapesFileWriter(const OutputLocation& output, ShapeRecordList& records);
     // Removes a shapes file it wrote unless keep() was called: a document
     // that failed after the file was written must not leave the file behind.
     ~ShapesFileWriter();
@@ -41,12 +42,12 @@ public:
     // with two backslashes instead, so the loaders take it as absolute.
     static std::string shapesFilePath(const std::string& outputPath);
     // The file's name as the document shows it.
-    static std::string shapesFileName(const std::string& outputPath);
+    static std::string shapesFileName(const OutputLocation& output);
 
 private:
     bool writeFile();
 
-    std::string outputPath;
+    OutputLocation output;
     ShapeRecordList& records;
     std::string failureText;
     // Where the file is written, from the moment it may exist.

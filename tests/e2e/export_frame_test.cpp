@@ -92,10 +92,11 @@ TEST_F(ExportFrameTest, NewSceneWritesTheFrameAndShowsTheThreeMessages)
     EXPECT_TRUE(k7r_test::isWellFormedXmlFile(dir_.file("out/x.xml")));
 }
 
-// Flags put their sections' places in the frame; flags that only steer
-// writers change nothing, and "verbose" adds only the writers' own info (the
-// new scene's default shader) to the command's messages. Without shapes
-// every shader is a Material; with them only those a shape uses.
+// Flags put their sections' places in the frame, in document order; flags
+// that only steer writers change nothing, and "verbose" adds only the
+// writers' own info (the new scene's default shader) to the command's
+// messages. Without shapes every shader is a Material; with them only those
+// a shape uses.
 TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
 {
     const struct {
@@ -106,12 +107,22 @@ TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
         {"", "frame_plain.xml"},
         {"-fe", "frame_plain.xml"},
         {"-floatEpsilon -n -c -uvs -sw -nc -rp -ik -l -sel", "frame_plain.xml"},
+        {"-n", "frame_plain.xml"},
+        {"-l", "frame_plain.xml"},
+        {"-sel", "frame_plain.xml"},
+        {"-rp", "frame_plain.xml"},
         {"-v", "frame_plain.xml", "Shader: lambert1\n"},
         {"-shap", "frame_shapes.xml"},
+        // The external shapes file takes the Shapes section's place; without
+        // records nothing at all is written there, and without shapes the
+        // flag places nothing.
         {"-shapes -binaryfiles", "frame_shapes_binary.xml"},
+        {"-bin", "frame_plain.xml"},
         {"-ps", "frame_dynamics.xml"},  // a Dynamics section without systems
+        {"-shap -ps", "frame_shapes_dynamics.xml"},  // Dynamics after Shapes
         {"-an", "frame_animation.xml"},  // the Animation text after the Scene text
         {"-ua", "frame_userattributes.xml"},
+        {"-an -ua", "frame_animation_userattributes.xml"},
         {"-shap -ps -an -ua", "frame_all_sections.xml"},
     };
     for (const auto& c : cases) {

@@ -10,6 +10,8 @@
 #include "files/ProtectionKeyTable.h"
 #include "geometry/CubicSpline.h"
 #include "geometry/IndexedTriangleSet.h"
+#include "support/MemoryFile.h"
+#include "support/SceneExport.h"
 #include "support/ShapesFileReader.h"
 #include "support/TempDir.h"
 
@@ -189,36 +191,16 @@ TEST(ShapeRecords, RecordsBeyondTheLargestSizeAreRefused)
 
 // A loader asked before the export directory's loaders that serves one
 // path with a file failing after a number of bytes.
-class FailingFile : public File {
-public:
-    explicit FailingFile(uint32_t budget) : budget(budget) {}
-    bool isOpen() const override { return true; }
-    int32_t read(void*, uint32_t) override { return -1; }
-    int32_t write(const void*, uint32_t count) override
-    {
-        if (count > budget)
-            return -1;
-        budget -= count;
-        return static_cast<int32_t>(count);
-    }
-    bool seek(uint32_t) override { return false; }
-    int32_t getSize() const override { return 0; }
-    bool isEof() const override { return false; }
-    uint64_t getModificationTime() const override { return 0; }
-    int32_t tell() const override { return 0; }
-    bool beginAsyncRead(void*, uint32_t) override { return false; }
-    bool finishAsyncRead(int32_t*) override { return false; }
-
-private:
-    uint32_t budget;
-};
-
 class FailingLoader : public IFileLoader {
 public:
     FailingLoader() : IFileLoader(0) {}
     File* open(const char* path, FileMode, bool) override
     {
-        return std::strcmp(path, "Q:/failing.xml.shapes") == 0 ? new FailingFile(budget) : nullptr;
+        if (std::strcmp(path, "Q:/failing.xml.shapes") != 0)
+            return nullptr;
+        auto* file = new MemoryFile;
+        file->writeBudget = budget;
+        return file;
     }
     bool exists(const char*, bool) override { return false; }
     void replaceBasePath(const char*, const char*) override {}
@@ -269,7 +251,7 @@ protected:
 
     bool write(const std::string& path, std::string& document)
     {
-        ShapesFileWriter writer(path, records);
+        ShapesFileWriter writer(locateOutput(path), records);
         std::ostringstream out;
         const bool ok = writer.write(out);
         document = out.str();
@@ -394,7 +376,7 @@ TEST_F(ShapesFile, FileIsRemovedUnlessKept)
 {
     addRecords();
     {
-        ShapesFileWriter writer(output, records);
+        ShapesFileWriter writer(locateOutput(output), records);
         std::ostringstream out;
         ASSERT_TRUE(writer.write(out));
         EXPECT_TRUE(k7r_test::fileExists(dir.file("level.xml.shapes")));
@@ -409,7 +391,7 @@ TEST_F(ShapesFile, CodePageNameGivesTheFileItsRealName)
 {
     addRecords();
     {
-        ShapesFileWriter writer(dir.windowsPath() + "/caf\xE9.xml", records);
+        ShapesFileWriter writer(locateOutput(dir.windowsPath() + "/caf\xE9.xml"), records);
         std::ostringstream out;
         ASSERT_TRUE(writer.write(out));
         EXPECT_EQ(out.str(), "  <Shapes externalShapesFile=\"caf\xE9.xml.shapes\">\n  </Shapes>\n\n");
@@ -449,8 +431,10 @@ TEST_F(ShapesFile, WriteFailingPartWayFails)
 // reaches the loaders as absolute (two backslashes).
 TEST(ShapesFilePaths, NamesAndNetworkPaths)
 {
-    EXPECT_EQ(ShapesFileWriter::shapesFileName("C:\\out\\level.xml"), "level.xml.shapes");
-    EXPECT_EQ(ShapesFileWriter::shapesFileName("C:/out/level.xml"), "level.xml.shapes");
+    EXPECT_EQ(ShapesFileWriter::shapesFileName(locateOutput("C:\\out\\level.xml")),
+              "level.xml.shapes");
+    EXPECT_EQ(ShapesFileWriter::shapesFileName(locateOutput("C:/out/level.xml")),
+              "level.xml.shapes");
     EXPECT_EQ(ShapesFileWriter::shapesFilePath("C:/out/level.xml"), "C:/out/level.xml.shapes");
     EXPECT_EQ(ShapesFileWriter::shapesFilePath("//server/share/level.xml"),
               "\\\\server/share/level.xml.shapes");
@@ -487,7 +471,7 @@ TEST(ShapesFileKeyTable, MissingTableFailsBeforeAnythingIsWritten)
     k7r_test::TempDir dir;
     std::string error;
     ASSERT_TRUE(k7r_standin::loadSceneText(
-        k7r_test::readFileText(std::string(K7R_SOURCE_DIR) + "/tests/scenes/shapes_cube.json"),
+        k7r_test::readFileText(k7r_test::testScenesDirectory() + "shapes_cube.json"),
         "shapes_cube.json", error))
         << error;
     const std::string missing = dir.windowsPath() + "/missing.keys";

@@ -34,7 +34,8 @@ namespace {
 // Loaders read paths in UTF-8; the host's text is in its code page.
 void registerExportDirectory(const OutputLocation& output)
 {
-    const std::string base = isAbsolutePath(output.path.c_str()) ? ansiToUtf8(output.directory) : "";
+    const bool absolute = isAbsolutePath(output.path.c_str());
+    const std::string base = absolute ? ansiToUtf8(output.directory) : "";
     fileSystem.addLoader(new NativeFileLoader(base.c_str(), 10));
 }
 

@@ -7,6 +7,7 @@
 #include "exporter/command/SectionPasses.h"
 #include "exporter/common/ExportContext.h"
 #include "exporter/common/ExportOptions.h"
+#include "exporter/common/OutputFileMessages.h"
 #include "exporter/shapesfile/ShapesFileWriter.h"
 #include "files/FileSystem.h"
 #include "files/NativeFileLoader.h"
@@ -50,6 +51,11 @@ bool loadKeyTable()
     return false;
 }
 
+void showError(const std::string& text)
+{
+    MGlobal::displayError(MString(text.c_str()));
+}
+
 std::string documentName(const std::string& scenePath)
 {
     std::string name;
@@ -87,8 +93,10 @@ MStatus K7RExporter::runExport(const MArgList& args)
 {
     const ExportOptions options = readExportOptions(args);
     std::string argument;
-    if (!readOutputPathArgument(args, argument))
+    if (!readOutputPathArgument(args, argument)) {
+        showError("-f PATH is required");
         return MS::kFailure;
+    }
 
     // Every map, list and buffer lives for this one call.
     ExportContext context;
@@ -101,14 +109,15 @@ MStatus K7RExporter::runExport(const MArgList& args)
     for (const SectionPass& pass : sectionPasses) {
         if (!isPassEnabled(pass, options))
             continue;
-        if (!pass.run(options, context, sections[pass.section]))
+        if (!pass.run(options, context, sections[pass.section])) {
+            showError("Cannot export " + context.outputPath + ": " + context.failureReason);
             return MS::kFailure;
+        }
     }
     // A section stream fails only when its text could not grow: the section
     // is incomplete, and no document may be written from it.
     if (!sections.allRendered()) {
-        MGlobal::displayError(
-            MString(("Cannot export " + context.outputPath + ": not enough memory").c_str()));
+        showError("Cannot export " + context.outputPath + ": not enough memory");
         return MS::kFailure;
     }
 
@@ -122,15 +131,17 @@ MStatus K7RExporter::runExport(const MArgList& args)
         context.outputPath,
         [&](std::ostream& out) { return writeDocument(out, name, options, sections, shapesFile); },
         failure);
-    if (written)
-        shapesFile.keep();
     if (!written) {
-        if (failure.empty())
+        // The shapes file is written inside the document: when it failed, it
+        // failed first, and the document only stopped because of it.
+        if (!shapesFile.failure().empty())
             failure = shapesFile.failure();
-        if (!failure.empty())
-            MGlobal::displayError(MString(failure.c_str()));
+        else if (failure.empty())
+            failure = writeFailure(context.outputPath, NO_ERROR);
+        showError(failure);
         return MS::kFailure;
     }
+    shapesFile.keep();
     // The document is complete: a message that cannot be shown for want of
     // memory does not turn the export into a failure.
     try {

@@ -42,7 +42,7 @@ bool runDynamics(const ExportOptions& options, ExportContext& context, std::ostr
 }
 
 // The shapes the earlier passes referenced, inline or as records of the
-// external shapes file; a failure ends the export.
+// external shapes file; a failure ends the export (the writer says why).
 bool runShapes(const ExportOptions& options, ExportContext& context, std::ostream& buffer)
 {
     ShapeExporter writer(options);
@@ -70,7 +70,10 @@ bool runFilesAndMaterials(const ExportOptions& options, ExportContext& context,
                           std::ostream& buffer)
 {
     MaterialExporter writer(options, context);
-    return writer.writeFilesAndMaterials(context, options.shapes, buffer);
+    if (writer.writeFilesAndMaterials(context, options.shapes, buffer))
+        return true;
+    context.failureReason = "the Files and Materials sections could not be written";
+    return false;
 }
 
 // Keyframe animation of the characters' clips; false (the characters cannot
@@ -78,7 +81,10 @@ bool runFilesAndMaterials(const ExportOptions& options, ExportContext& context,
 bool runAnimation(const ExportOptions&, ExportContext& context, std::ostream& buffer)
 {
     AnimationExporter writer(context);
-    return writer.writeAnimation(buffer);
+    if (writer.writeAnimation(buffer))
+        return true;
+    context.failureReason = "the Animation section cannot list the characters";
+    return false;
 }
 
 // User attributes of the exported transforms; the result is not consulted.

@@ -57,7 +57,7 @@ struct SectionPass {
     // The flag that asks for the pass and its section; nullptr: every export.
     bool ExportOptions::*flag;
     // Runs the section's writer into `buffer`. False ends the export before
-    // the document is opened.
+    // the document is opened, with the reason in context.failureReason.
     bool (*run)(const ExportOptions& options, ExportContext& context, std::ostream& buffer);
 };
 

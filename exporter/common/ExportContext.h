@@ -31,4 +31,8 @@ struct ExportContext {
     std::string scenePath;
     std::string sceneDirectory;
     std::string exportDirectory;
+
+    // Why a pass ended the export, set by the pass that failed: the command
+    // shows it as "Cannot export <path>: <reason>".
+    std::string failureReason;
 };

@@ -24,7 +24,7 @@ class WindowsTwin {
 public:
     // Copies the working directory of `run` when the comparison is on and
     // the run can be repeated on Windows: the default host, in a working
-    // directory of its own, without a file size limit.
+    // directory of its own, without a file size limit, not kept from it.
     explicit WindowsTwin(const HostRun& run);
     ~WindowsTwin();
     WindowsTwin(const WindowsTwin&) = delete;

@@ -9,7 +9,7 @@ FileTarget::FileTarget() : path_(pathUnits, 0)
 {
 }
 
-void FileTarget::describe(HANDLE handle)
+void FileTarget::describe(HANDLE handle, const char* openedPath)
 {
     kind_ = FileTargetKind::Unknown;
     path_[0] = 0;
@@ -20,7 +20,8 @@ void FileTarget::describe(HANDLE handle)
         // exist yet, leads to the file it names.
         const DWORD length = GetFinalPathNameByHandleW(handle, path_.data(), pathUnits,
                                                        FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (length == 0 || length >= pathUnits)
+        if ((length == 0 || length >= pathUnits)
+            && MultiByteToWideChar(CP_UTF8, 0, openedPath, -1, path_.data(), pathUnits) == 0)
             path_[0] = 0;
         break;
     }

@@ -21,13 +21,15 @@ class FileTarget {
 public:
     FileTarget();
 
-    // Asks the system what `handle` has open.
-    void describe(HANDLE handle);
+    // Asks the system what `handle`, opened at the UTF-8 `openedPath`, has
+    // open.
+    void describe(HANDLE handle, const char* openedPath);
 
     FileTargetKind kind() const { return kind_; }
     // For a DiskFile, the path of the file itself, links followed
-    // ("\\?\C:\out\level.xml"), zero-terminated; empty when the system could
-    // not tell it.
+    // ("\\?\C:\out\level.xml"), zero-terminated. When the system cannot tell
+    // it (Wine cannot past MAX_PATH), the path as it was opened; empty when
+    // that cannot be converted either.
     const WCHAR* path() const { return path_.data(); }
 
 private:

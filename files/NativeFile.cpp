@@ -168,7 +168,7 @@ bool NativeFile::finishAsyncRead(int32_t* count)
 void NativeFile::describeTarget(FileTarget& target) const
 {
     if (handle != INVALID_HANDLE_VALUE)
-        target.describe(handle);
+        target.describe(handle, path.c_str());
 }
 
 uint64_t getFileModificationTime(const char* path)

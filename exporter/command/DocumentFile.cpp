@@ -51,7 +51,7 @@ bool writeDocumentFile(const std::string& path,
         failure = openFailure(path, GetLastError());
         return false;
     }
-    unfinished.target().describe(handle);
+    unfinished.target().describe(handle, path.c_str());
     if (unfinished.target().kind() == FileTargetKind::Pipe) {
         CloseHandle(handle);
         failure = pipeFailure(path);

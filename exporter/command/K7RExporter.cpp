@@ -63,6 +63,33 @@ std::string documentName(const std::string& scenePath)
     return name.empty() ? "untitled" : name;
 }
 
+// Writes the document, and the shapes file at its Shapes section. On a
+// failure shows the one error that says what failed first; neither file is
+// left behind then.
+bool writeOutputFiles(const ExportOptions& options, ExportContext& context,
+                      const SectionBuffers& sections)
+{
+    const std::string name = documentName(context.scenePath);
+    ShapesFileWriter shapesFile(context.outputPath, context.shapeRecords);
+    std::string failure;
+    const bool written = writeDocumentFile(
+        context.outputPath,
+        [&](std::ostream& out) { return writeDocument(out, name, options, sections, shapesFile); },
+        failure);
+    if (written) {
+        shapesFile.keep();
+        return true;
+    }
+    // The shapes file is written inside the document: when it failed, it
+    // failed first, and the document only stopped because of it.
+    if (!shapesFile.failure().empty())
+        failure = shapesFile.failure();
+    else if (failure.empty())
+        failure = writeFailure(context.outputPath, NO_ERROR);
+    showError(failure);
+    return false;
+}
+
 } // namespace
 
 void* K7RExporter::creator()
@@ -124,24 +151,8 @@ MStatus K7RExporter::runExport(const MArgList& args)
     if (needsKeyTable(options, context) && !loadKeyTable())
         return MS::kFailure;
 
-    const std::string name = documentName(context.scenePath);
-    ShapesFileWriter shapesFile(context.outputPath, context.shapeRecords);
-    std::string failure;
-    const bool written = writeDocumentFile(
-        context.outputPath,
-        [&](std::ostream& out) { return writeDocument(out, name, options, sections, shapesFile); },
-        failure);
-    if (!written) {
-        // The shapes file is written inside the document: when it failed, it
-        // failed first, and the document only stopped because of it.
-        if (!shapesFile.failure().empty())
-            failure = shapesFile.failure();
-        else if (failure.empty())
-            failure = writeFailure(context.outputPath, NO_ERROR);
-        showError(failure);
+    if (!writeOutputFiles(options, context, sections))
         return MS::kFailure;
-    }
-    shapesFile.keep();
     // The document is complete: a message that cannot be shown for want of
     // memory does not turn the export into a failure.
     try {

@@ -22,7 +22,6 @@ public:
     // Writes what is buffered and closes the handle. False when any write
     // failed.
     bool close();
-    bool failed() const { return writeFailed; }
     // The system's error code of the write that failed; NO_ERROR when a
     // write came up short without one.
     DWORD failureCode() const { return errorCode; }

@@ -68,8 +68,8 @@ Exit status:
   1  a command failed or is unknown, or initializePlugin or
      uninitializePlugin failed (after a failed initializePlugin no command
      runs and uninitializePlugin is not called)
-  2  usage error, a scene file that cannot be read (the message names the
-     file, the JSON path and the fault), or a module that cannot be loaded;
-     nothing is run
+  2  usage error, a scene file that cannot be read or does not fit in the
+     memory left (the message names the file, the JSON path and the fault),
+     or a module that cannot be loaded; nothing is run
   3  with --check-faults: a fault switch never fired (the commands ran)
 )";

@@ -163,6 +163,26 @@ TEST(K7rHost, SceneFileErrorsExitWithTwoAndRunNothing) {
         << twice.err;
 }
 
+// A scene file too large for the memory the host has left fails like any
+// bad scene file: one message naming the file, exit status 2, nothing run.
+TEST(K7rHost, SceneFileThatExhaustsMemoryExitsWithTwo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit leaves";
+#endif
+    k7r_test::TempDir dir;
+    const std::string scene = dir.file("huge.json");
+    // Reading and parsing a 32 MiB name takes several times that.
+    const std::string name(32 << 20, 'a');
+    k7r_test::writeFileText(scene, R"({"format": 1, "sceneName": ")" + name + "\"}");
+    k7r_test::HostRun run;
+    run.arguments = {"--plugin", kTestModule, "--scene", scene, "k7rEcho x"};
+    run.memoryLimit = 96LL << 20;
+    const HostResult result = k7r_test::runHost(run);
+    EXPECT_EQ(result.exitCode, 2) << "signal " << result.signal << ": " << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "k7rhost: " + scene + ": $: out of memory\n");
+}
+
 TEST(K7rHost, LoadsAGoodSceneFile) {
     k7r_test::TempDir dir;
     const std::string scene = dir.file("good.json");

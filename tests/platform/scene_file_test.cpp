@@ -194,6 +194,38 @@ TEST_F(SceneFile, MalformedFilesAreRefused) {
     EXPECT_EQ(error, "t.json: $.workspace: duplicate key \"k17\"");
 }
 
+// Objects and arrays nest at most 128 deep. A compound attribute nested as
+// deep as that allows loads (the readers of declarations and values follow
+// the nesting call by call); one level more is refused where it starts.
+TEST_F(SceneFile, NestingIsBoundedAt128Levels) {
+    // $, nodes, the node, dynamic and the first declaration take five
+    // levels; each compound adds its children array and the child's object.
+    auto compoundChain = [](int compounds) {
+        std::string text =
+            R"({"format": 1, "nodes": [{"type": "transform", "name": "t", "dynamic": [)";
+        for (int i = 0; i < compounds; ++i) {
+            text += R"({"long": "c)" + std::to_string(i) +
+                    R"(", "type": "compound", "children": [)";
+        }
+        text += R"({"long": "leaf", "type": "double"})";
+        for (int i = 0; i < compounds; ++i) text += "]}";
+        return text + "]}]}";
+    };
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(compoundChain(61), "t.json", error)) << error;
+    MItDependencyNodes it;
+    while (!it.isDone() && MFnDependencyNode(it.item()).name() != "t") it.next();
+    ASSERT_FALSE(it.isDone());
+    MStatus status;
+    MFnDependencyNode(it.item()).findPlug("leaf", &status);
+    EXPECT_EQ(status, MS::kSuccess);
+
+    std::string path = "$.nodes[0].dynamic[0]";
+    for (int i = 0; i < 62; ++i) path += ".children[0]";
+    EXPECT_FALSE(k7r_standin::loadSceneText(compoundChain(62), "t.json", error));
+    EXPECT_EQ(error, "t.json: " + path + ": nested deeper than 128 levels");
+}
+
 // References by path: from the world or by the end of a path; a selected
 // path chooses the instance.
 TEST_F(SceneFile, NodesAreReferencedByPaths) {

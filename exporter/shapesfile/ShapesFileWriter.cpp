@@ -1,9 +1,9 @@
 #include "exporter/shapesfile/ShapesFileWriter.h"
 
+#include "exporter/common/OutputFileMessages.h"
 #include "exporter/xml/XmlAttribute.h"
 #include "files/FileSystem.h"
 #include "files/KeyRowChoice.h"
-#include "files/RemoveFile.h"
 #include "files/UGCProtection.h"
 #include "geometry/BigEndian.h"
 
@@ -35,22 +35,6 @@ bool writeWord(File& file, uint32_t value)
     return writeAll(file, bytes, 4);
 }
 
-// Why a write failed, as far as the system says.
-std::string writeFailureReason()
-{
-    switch (GetLastError()) {
-    case NO_ERROR:
-        return "the file could not be written completely";
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return "there is not enough space on the disk";
-    case ERROR_ACCESS_DENIED:
-        return "access is denied";
-    default:
-        return "system error " + std::to_string(GetLastError());
-    }
-}
-
 // The header on the file itself, then the enciphered record stream. Every
 // record's buffer is freed once written, and all of them on a failure.
 bool writeStream(FilePointer file, const std::string& path, ShapeRecordList& records,
@@ -71,7 +55,7 @@ bool writeStream(FilePointer file, const std::string& path, ShapeRecordList& rec
             break;
     }
     if (!written) {
-        failureText = "Cannot write " + path + ": " + writeFailureReason();
+        failureText = writeFailure(path, GetLastError());
         for (ShapeRecord& record : records)
             record.data.reset();
     }
@@ -93,17 +77,6 @@ ShapesFileWriter::ShapesFileWriter(const OutputLocation& output, ShapeRecordList
 {
 }
 
-ShapesFileWriter::~ShapesFileWriter()
-{
-    if (kept || writtenPath.empty())
-        return;
-    try {
-        removeFile(writtenPath.c_str());
-    } catch (...) {
-        // Nothing more can be done while unwinding from a failure.
-    }
-}
-
 std::string ShapesFileWriter::shapesFilePath(const std::string& outputPath)
 {
     std::string path = outputPath + ".shapes";
@@ -121,6 +94,10 @@ bool ShapesFileWriter::write(std::ostream& document)
 {
     if (records.empty())
         return true;
+    // A document that could not be written has failed already: its own error
+    // says why, and no shapes file is made for it.
+    if (!document)
+        return false;
     document << "  <Shapes";
     writeXmlAttribute(document, "externalShapesFile", shapesFileName(output));
     if (!writeFile())
@@ -131,16 +108,21 @@ bool ShapesFileWriter::write(std::ostream& document)
 
 bool ShapesFileWriter::writeFile()
 {
+    // A relative path is opened from the working directory, as the document
+    // is (the command's loader has no base then).
     const std::string path = shapesFilePath(output.path);
-    // Known before the file can exist, so that every way out after opening,
-    // an exception (out of memory) included, removes the file again unless
-    // the whole document is kept (see the destructor). A relative path is
-    // opened from the working directory, as the document is (the command's
-    // loader has no base then).
-    writtenPath = path;
     FilePointer file(fileSystem.open(path.c_str(), Write));
     if (!file || !file->isOpen()) {
-        writtenPath.clear();
+        failureText = openFailure(path, GetLastError());
+        return false;
+    }
+    // Asked of the file that was opened: with a relative path, any of the
+    // registered loaders may have opened it, each below its own directory.
+    // From here on every way out, an exception (out of memory) included,
+    // removes that file again unless the whole document is kept.
+    file->describeTarget(unfinished.target());
+    if (unfinished.target().kind() == FileTargetKind::Pipe) {
+        failureText = pipeFailure(path);
         return false;
     }
     return writeStream(std::move(file), path, records, failureText);

@@ -7,6 +7,7 @@
 #include "exporter/command/SectionPasses.h"
 #include "exporter/common/ExportContext.h"
 #include "exporter/common/ExportOptions.h"
+#include "exporter/common/OutputFileMessages.h"
 #include "exporter/common/OutputLocation.h"
 #include "exporter/common/UnitScale.h"
 #include "exporter/shapesfile/ShapesFileWriter.h"
@@ -56,11 +57,43 @@ bool loadKeyTable()
     return false;
 }
 
+void showError(const std::string& text)
+{
+    MGlobal::displayError(MString(text.c_str()));
+}
+
 std::string documentName(const std::string& scenePath)
 {
     std::string name;
     getSceneBaseName(scenePath, name);
     return name.empty() ? "untitled" : name;
+}
+
+// Writes the document, and the shapes file at its Shapes section. On a
+// failure shows the one error that says what failed first; neither file is
+// left behind then.
+bool writeOutputFiles(const ExportOptions& options, ExportContext& context,
+                      const SectionBuffers& sections)
+{
+    const std::string name = documentName(context.scenePath);
+    ShapesFileWriter shapesFile(context.output, context.shapeRecords);
+    std::string failure;
+    const bool written = writeDocumentFile(
+        context.output.path,
+        [&](std::ostream& out) { return writeDocument(out, name, options, sections, shapesFile); },
+        failure);
+    if (written) {
+        shapesFile.keep();
+        return true;
+    }
+    // The shapes file is written inside the document: when it failed, it
+    // failed first, and the document only stopped because of it.
+    if (!shapesFile.failure().empty())
+        failure = shapesFile.failure();
+    else if (failure.empty())
+        failure = writeFailure(context.output.path, NO_ERROR);
+    showError(failure);
+    return false;
 }
 
 } // namespace
@@ -93,8 +126,10 @@ MStatus K7RExporter::runExport(const MArgList& args)
 {
     const ExportOptions options = readExportOptions(args);
     std::string argument;
-    if (!readOutputPathArgument(args, argument))
+    if (!readOutputPathArgument(args, argument)) {
+        showError("-f PATH is required");
         return MS::kFailure;
+    }
 
     // Every map, list and buffer lives for this one call; the options and
     // the unit scale are read once for all passes.
@@ -109,36 +144,23 @@ MStatus K7RExporter::runExport(const MArgList& args)
         if (!isPassEnabled(pass, options))
             continue;
         const bool succeeded = pass.run(context, sections[pass.section]);
-        if (!succeeded && pass.result == PassResult::FailureEndsExport)
+        if (!succeeded && pass.result == PassResult::FailureEndsExport) {
+            showError("Cannot export " + context.output.path + ": " + passFailureReason(pass, context));
             return MS::kFailure;
+        }
     }
     // A section stream fails only when its text could not grow: the section
     // is incomplete, and no document may be written from it.
     if (!sections.allRendered()) {
-        MGlobal::displayError(
-            MString(("Cannot export " + context.output.path + ": not enough memory").c_str()));
+        showError("Cannot export " + context.output.path + ": not enough memory");
         return MS::kFailure;
     }
 
     if (needsKeyTable(options, context) && !loadKeyTable())
         return MS::kFailure;
 
-    const std::string name = documentName(context.scenePath);
-    ShapesFileWriter shapesFile(context.output, context.shapeRecords);
-    std::string failure;
-    const bool written = writeDocumentFile(
-        context.output.path,
-        [&](std::ostream& out) { return writeDocument(out, name, options, sections, shapesFile); },
-        failure);
-    if (written)
-        shapesFile.keep();
-    if (!written) {
-        if (failure.empty())
-            failure = shapesFile.failure();
-        if (!failure.empty())
-            MGlobal::displayError(MString(failure.c_str()));
+    if (!writeOutputFiles(options, context, sections))
         return MS::kFailure;
-    }
     // The document is complete: a message that cannot be shown for want of
     // memory does not turn the export into a failure.
     try {

@@ -55,28 +55,33 @@ const std::array<SectionPass, 7> sectionPasses = {{
     // identifiers the later passes continue; a failed Scene pass leaves an
     // empty Scene section.
     {true, Section::Scene, nullptr, PassResult::NotConsulted,
-     runWriter<SceneExporter, &SceneExporter::writeScene>},
+     runWriter<SceneExporter, &SceneExporter::writeScene>, ""},
     // Particle systems with their emitter shapes and materials; a failed
     // pass leaves an empty Dynamics section.
     {true, Section::Dynamics, &ExportOptions::particleSystems, PassResult::NotConsulted,
-     runWriter<DynamicsExporter, &DynamicsExporter::writeDynamics>},
+     runWriter<DynamicsExporter, &DynamicsExporter::writeDynamics>, ""},
     // The shapes the earlier passes referenced, inline or as records of the
     // external shapes file.
     {true, Section::Shapes, &ExportOptions::shapes, PassResult::FailureEndsExport,
-     runWriter<ShapeExporter, &ShapeExporter::writeShapes>},
+     runWriter<ShapeExporter, &ShapeExporter::writeShapes>, "the Shapes section could not be written"},
     // The scene's directory, against which the Files section completes paths.
-    {false, Section::Scene, nullptr, PassResult::NotConsulted, querySceneFile},
+    {false, Section::Scene, nullptr, PassResult::NotConsulted, querySceneFile, ""},
     // Texture files and materials.
     {true, Section::FilesAndMaterials, nullptr, PassResult::FailureEndsExport,
-     runWriter<MaterialExporter, &MaterialExporter::writeFilesAndMaterials>},
+     runWriter<MaterialExporter, &MaterialExporter::writeFilesAndMaterials>, "the Files and Materials sections could not be written"},
     // Keyframe animation of the characters' clips; the pass fails when the
     // characters cannot be iterated.
     {true, Section::Animation, &ExportOptions::animation, PassResult::FailureEndsExport,
-     runWriter<AnimationExporter, &AnimationExporter::writeAnimation>},
+     runWriter<AnimationExporter, &AnimationExporter::writeAnimation>, "the Animation section cannot list the characters"},
     // User attributes of the exported transforms.
     {true, Section::UserAttributes, &ExportOptions::userAttributes, PassResult::NotConsulted,
-     runWriter<UserAttributeExporter, &UserAttributeExporter::writeUserAttributes>},
+     runWriter<UserAttributeExporter, &UserAttributeExporter::writeUserAttributes>, ""},
 }};
+
+std::string passFailureReason(const SectionPass& pass, const ExportContext& context)
+{
+    return context.failureReason.empty() ? std::string(pass.failure) : context.failureReason;
+}
 
 bool isPassEnabled(const SectionPass& pass, const ExportOptions& options)
 {

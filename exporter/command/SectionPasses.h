@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 // The document's sections, in the order the document lists them.
 enum class Section : std::size_t {
@@ -68,12 +69,19 @@ struct SectionPass {
     // Runs the pass into `buffer`: the section's writer, built from the
     // context, or the scene-file query. True when the pass succeeded.
     bool (*run)(ExportContext& context, std::ostream& buffer);
+    // Why the export ended when the pass failed and its writer gave no
+    // reason of its own in context.failureReason ("" for passes whose
+    // result is not consulted).
+    const char* failure;
 };
 
 // The passes in the order they run: Scene, Dynamics, Shapes, the scene-file
 // query, Files and Materials, Animation, UserAttributes. Later passes build on
 // the identifiers earlier ones handed out.
 extern const std::array<SectionPass, 7> sectionPasses;
+
+// Why `pass` ended the export: its writer's own reason, or the pass's.
+std::string passFailureReason(const SectionPass& pass, const ExportContext& context);
 
 // True when the export asks for the pass (its flag is given, or it has none).
 bool isPassEnabled(const SectionPass& pass, const ExportOptions& options);

@@ -43,4 +43,8 @@ struct ExportContext {
     // path when it has none). Set before the Files and Materials pass.
     std::string scenePath;
     std::string sceneDirectory;
+
+    // Why a pass ended the export, set by the pass that failed: the command
+    // shows it as "Cannot export <path>: <reason>".
+    std::string failureReason;
 };

@@ -32,8 +32,10 @@ MStatus ShapeExporter::writeShapes(ExportContext& context, std::ostream& out)
 {
     MStatus status;
     MItDependencyNodes nodes(MFn::kInvalid, &status);
-    if (status != MS::kSuccess)
+    if (status != MS::kSuccess) {
+        context.failureReason = "the Shapes section cannot list the scene's nodes";
         return MS::kFailure;
+    }
     if (!binaryfiles)
         out << "  <Shapes>\n";
     // Meshes and curves appear in one sequence, in the host's node order.
@@ -82,6 +84,7 @@ bool ShapeExporter::handOverRecord(ExportContext& context, const ShapeRecordSour
     if (record.type == 0) {
         MGlobal::displayWarning(
             MString(("k7rExport: Shape too large for the shapes file (" + shape.name + ")").c_str()));
+        context.failureReason = "the shape " + shape.name + " is too large for the shapes file";
         return false;
     }
     context.shapeRecords.push_back(std::move(record));

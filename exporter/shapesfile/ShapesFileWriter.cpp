@@ -1,10 +1,10 @@
 #include "exporter/shapesfile/ShapesFileWriter.h"
 
+#include "exporter/common/OutputFileMessages.h"
 #include "exporter/xml/XmlAttribute.h"
 #include "files/AnsiToUtf8.h"
 #include "files/FileSystem.h"
 #include "files/KeyRowChoice.h"
-#include "files/RemoveFile.h"
 #include "files/UGCProtection.h"
 #include "geometry/BigEndian.h"
 
@@ -36,22 +36,6 @@ bool writeWord(File& file, uint32_t value)
     return writeAll(file, bytes, 4);
 }
 
-// Why a write failed, as far as the system says.
-std::string writeFailureReason()
-{
-    switch (GetLastError()) {
-    case NO_ERROR:
-        return "the file could not be written completely";
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return "there is not enough space on the disk";
-    case ERROR_ACCESS_DENIED:
-        return "access is denied";
-    default:
-        return "system error " + std::to_string(GetLastError());
-    }
-}
-
 // The header on the file itself, then the enciphered record stream. Every
 // record's buffer is freed once written, and all of them on a failure.
 bool writeStream(FilePointer file, const std::string& path, ShapeRecordList& records,
@@ -72,7 +56,7 @@ bool writeStream(FilePointer file, const std::string& path, ShapeRecordList& rec
             break;
     }
     if (!written) {
-        failureText = "Cannot write " + path + ": " + writeFailureReason();
+        failureText = writeFailure(path, GetLastError());
         for (ShapeRecord& record : records)
             record.data.reset();
     }
@@ -94,17 +78,6 @@ ShapesFileWriter::ShapesFileWriter(const OutputLocation& output, ShapeRecordList
 {
 }
 
-ShapesFileWriter::~ShapesFileWriter()
-{
-    if (kept || writtenPath.empty())
-        return;
-    try {
-        removeFile(writtenPath.c_str());
-    } catch (...) {
-        // Nothing more can be done while unwinding from a failure.
-    }
-}
-
 std::string ShapesFileWriter::shapesFilePath(const std::string& outputPath)
 {
     std::string path = outputPath + ".shapes";
@@ -122,6 +95,10 @@ bool ShapesFileWriter::write(std::ostream& document)
 {
     if (records.empty())
         return true;
+    // A document that could not be written has failed already: its own error
+    // says why, and no shapes file is made for it.
+    if (!document)
+        return false;
     document << "  <Shapes";
     writeXmlAttribute(document, "externalShapesFile", shapesFileName(output));
     if (!writeFile())
@@ -132,19 +109,22 @@ bool ShapesFileWriter::write(std::ostream& document)
 
 bool ShapesFileWriter::writeFile()
 {
-    // The path as the host gave it, for messages, and in UTF-8, the form
-    // the file layer reads.
+    // A relative path is opened from the working directory, as the document
+    // is (the command's loader has no base then). The file layer reads the
+    // path in UTF-8; the messages show it as the host gave it.
     const std::string path = shapesFilePath(output.path);
-    const std::string filePath = ansiToUtf8(path);
-    // Known before the file can exist, so that every way out after opening,
-    // an exception (out of memory) included, removes the file again unless
-    // the whole document is kept (see the destructor). A relative path is
-    // opened from the working directory, as the document is (the command's
-    // loader has no base then).
-    writtenPath = filePath;
-    FilePointer file(fileSystem.open(filePath.c_str(), Write));
+    FilePointer file(fileSystem.open(ansiToUtf8(path).c_str(), Write));
     if (!file || !file->isOpen()) {
-        writtenPath.clear();
+        failureText = openFailure(path, GetLastError());
+        return false;
+    }
+    // Asked of the file that was opened: with a relative path, any of the
+    // registered loaders may have opened it, each below its own directory.
+    // From here on every way out, an exception (out of memory) included,
+    // removes that file again unless the whole document is kept.
+    file->describeTarget(unfinished.target());
+    if (unfinished.target().kind() == FileTargetKind::Pipe) {
+        failureText = pipeFailure(path);
         return false;
     }
     return writeStream(std::move(file), path, records, failureText);

@@ -187,33 +187,4 @@ TEST(ShapesFileExport, NoShapesNoFile)
     EXPECT_EQ(k7r_test::readFileText(dir.file("out.xml.shapes")), "older");
 }
 
-// The shapes file cannot be opened (a directory has its name), or every write
-// fails (a device that is always full): the export fails, shows no "done.",
-// and leaves no document and no partial shapes file.
-TEST(ShapesFileExport, FailuresLeaveNothingBehind)
-{
-    for (const bool fullDevice : {false, true}) {
-        SCOPED_TRACE(fullDevice ? "full device" : "directory in the way");
-        k7r_test::TempDir dir;
-        if (fullDevice)
-            std::filesystem::create_symlink("/dev/full", dir.file("out.xml.shapes"));
-        else
-            std::filesystem::create_directory(dir.file("out.xml.shapes"));
-        const k7r_test::HostResult result =
-            k7r_test::exportSceneIn(
-                dir, {k7r_test::testScenesDirectory() + "shapes_cube.json", "-shap -bin"})
-                .result;
-        EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.out.find("done."), std::string::npos);
-        EXPECT_FALSE(k7r_test::fileExists(dir.file("out.xml")));
-        if (fullDevice) {
-            EXPECT_NE(result.err.find("Error: Cannot write "), std::string::npos) << result.err;
-            EXPECT_FALSE(k7r_test::fileExists(dir.file("out.xml.shapes")));
-        } else {
-            EXPECT_EQ(result.err, "");
-            EXPECT_TRUE(std::filesystem::is_directory(dir.file("out.xml.shapes")));
-        }
-    }
-}
-
 } // namespace

@@ -132,15 +132,18 @@ TEST(ShapesCurves, CurveThatCannotBeAttachedIsSkipped)
 }
 
 // Control vertices that cannot be read, and a node walk that cannot start,
-// end the export: no document.
+// end the export: one error says why, and there is no document.
 TEST(ShapesFailure, FailuresEndTheExport)
 {
     const struct {
         const char* fault;
         const char* err;
     } cases[] = {
-        {"MFnNurbsCurve::getCVs@ringShape", "Warning: k7rExport: NurbsCurve can't get CVs (ringShape)\n"},
-        {"MItDependencyNodes@kInvalid", ""},
+        {"MFnNurbsCurve::getCVs@ringShape",
+         "Warning: k7rExport: NurbsCurve can't get CVs (ringShape)\n"
+         "Error: Cannot export {out}: the control vertices of the curve ringShape cannot be read\n"},
+        {"MItDependencyNodes@kInvalid",
+         "Error: Cannot export {out}: the Shapes section cannot list the scene's nodes\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -149,7 +152,13 @@ TEST(ShapesFailure, FailuresEndTheExport)
             sceneWithFaults(dir, "shapes_curves.json", std::string("\"") + c.fault + "\""),
             "-shap -nc");
         EXPECT_EQ(exported.result.exitCode, 1);
-        EXPECT_EQ(exported.result.err, c.err);
+        // The document's path, as the command showed it.
+        const std::string shown = "Export scene to: ";
+        const auto at = exported.result.out.find(shown) + shown.size();
+        const std::string path = exported.result.out.substr(at, exported.result.out.find('\n', at) - at);
+        std::string err = c.err;
+        err.replace(err.find("{out}"), 5, path);
+        EXPECT_EQ(exported.result.err, err);
         EXPECT_EQ(exported.document, "");
         EXPECT_EQ(exported.result.out.find("done."), std::string::npos);
     }

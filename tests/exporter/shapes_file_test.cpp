@@ -23,6 +23,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -341,20 +342,21 @@ TEST_F(ShapesFile, NoRecordsWriteNothingAndTouchNoFile)
     EXPECT_EQ(k7r_test::readFileText(dir.file("level.xml.shapes")), "older");
 }
 
-// A directory in the file's place: the file cannot be opened; nothing is
-// created and no record is written.
+// A directory in the file's place: the file cannot be opened, the failure
+// names the shapes file and the system's reason; nothing is created and no
+// record is written.
 TEST_F(ShapesFile, UnopenableFileFails)
 {
     std::filesystem::create_directory(dir.file("level.xml.shapes"));
     addRecords();
     std::string document;
     EXPECT_FALSE(write(output, document));
-    EXPECT_EQ(failure, "");
+    EXPECT_EQ(failure, "Cannot open " + output + ".shapes: Access denied.");
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("level.xml.shapes")));
 }
 
 // A device that is always full behind the file's name: the first write
-// fails, the export says why, and the device is left alone.
+// fails, the export says why, and both the device and the link stay.
 TEST_F(ShapesFile, FullDeviceFailsWithItsReason)
 {
     struct stat before {};
@@ -364,10 +366,84 @@ TEST_F(ShapesFile, FullDeviceFailsWithItsReason)
     addRecords();
     std::string document;
     EXPECT_FALSE(write(output, document));
-    EXPECT_EQ(failure, "Cannot write " + output + ".shapes: there is not enough space on the disk");
+    EXPECT_EQ(failure, "Cannot write " + output + ".shapes: Disk full.");
     struct stat after {};
     ASSERT_EQ(stat("/dev/full", &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("level.xml.shapes")));
+}
+
+// A loader for one test: asked before the loaders of the exports, removed
+// from the process-wide registry again at the end of the test.
+class FirstLoader {
+public:
+    explicit FirstLoader(const std::string& base) : loader(new NativeFileLoader(base.c_str(), 5))
+    {
+        fileSystem.addLoader(loader);
+    }
+    ~FirstLoader()
+    {
+        auto& loaders = fileSystem.loaders;
+        loaders.erase(std::find(loaders.begin(), loaders.end(), loader));
+        delete loader;
+    }
+    FirstLoader(const FirstLoader&) = delete;
+    FirstLoader& operator=(const FirstLoader&) = delete;
+
+private:
+    IFileLoader* loader;
+};
+
+// The file removed is the one that was opened, as the open file names it:
+// behind a link (one to an existing file, one whose target the export
+// created), the file the link leads to goes and the link stays. A relative
+// path (the current directory was unknown) is opened by the first loader
+// that can: one of an earlier export puts its own directory in front.
+TEST_F(ShapesFile, RemovesTheFileItOpened)
+{
+    std::filesystem::create_directory(dir.file("earlier"));
+    const FirstLoader earlierExport(dir.windowsPath() + "/earlier/");
+    k7r_test::writeFileText(dir.file("old.xml"), "older");
+    std::filesystem::create_symlink("old.xml", dir.file("level.xml.shapes"));
+    std::filesystem::create_symlink("made.xml", dir.file("dangling.xml.shapes"));
+    const struct {
+        const char* what;
+        std::string output;
+        std::string written;
+        std::string link;
+    } cases[] = {
+        {"a link to an existing file", output, dir.file("old.xml"), dir.file("level.xml.shapes")},
+        {"a link whose target is missing", dir.windowsPath() + "/dangling.xml", dir.file("made.xml"),
+         dir.file("dangling.xml.shapes")},
+        {"a relative path", "relative.xml", dir.file("earlier/relative.xml.shapes"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        records.clear();
+        addRecords();
+        {
+            ShapesFileWriter writer(locateOutput(c.output), records);
+            std::ostringstream out;
+            ASSERT_TRUE(writer.write(out));
+            EXPECT_TRUE(k7r_test::fileExists(c.written));
+        }
+        EXPECT_FALSE(k7r_test::fileExists(c.written));
+        if (!c.link.empty()) {
+            EXPECT_TRUE(std::filesystem::is_symlink(c.link));
+        }
+    }
+}
+
+// A FIFO in the file's place is refused at once, whether a reader is there
+// or not: a writer could wait on its reader for ever.
+TEST_F(ShapesFile, PipeIsRefused)
+{
+    ASSERT_EQ(mkfifo(dir.file("level.xml.shapes").c_str(), 0600), 0);
+    addRecords();
+    std::string document;
+    EXPECT_FALSE(write(output, document));
+    EXPECT_EQ(failure, "Cannot open " + output + ".shapes: it is a pipe, not a file");
+    EXPECT_EQ(document, "  <Shapes externalShapesFile=\"level.xml.shapes\"");
 }
 
 // A file written completely is removed again when the document it belongs

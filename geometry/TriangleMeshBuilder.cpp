@@ -58,24 +58,7 @@ void TriangleMeshBuilder::reserveTriangles(uint32_t count)
 
 void TriangleMeshBuilder::computeTangents()
 {
-    const uint32_t vertexCount = static_cast<uint32_t>(vertices.size());
-    const uint32_t triangleCount = static_cast<uint32_t>(triangles.size());
-    std::vector<uint32_t> corners(3 * static_cast<size_t>(triangleCount));
-    for (uint32_t t = 0; t < triangleCount; ++t)
-        std::copy(triangles[t].indices, triangles[t].indices + 3, &corners[3 * static_cast<size_t>(t)]);
-    std::vector<float> positions(3 * static_cast<size_t>(vertexCount));
-    std::vector<float> normals(3 * static_cast<size_t>(vertexCount));
-    std::vector<float> uv(2 * static_cast<size_t>(vertexCount));
-    for (uint32_t v = 0; v < vertexCount; ++v) {
-        std::copy(vertices[v].position, vertices[v].position + 3, &positions[3 * static_cast<size_t>(v)]);
-        std::copy(vertices[v].normal, vertices[v].normal + 3, &normals[3 * static_cast<size_t>(v)]);
-        std::copy(vertices[v].uv[0], vertices[v].uv[0] + 2, &uv[2 * static_cast<size_t>(v)]);
-    }
-    std::vector<float> out(4 * static_cast<size_t>(vertexCount));
-    computeVertexTangents(vertexCount, positions.data(), normals.data(), uv.data(), triangleCount,
-                          corners.data(), out.data());
-    for (uint32_t v = 0; v < vertexCount; ++v)
-        std::copy(&out[4 * static_cast<size_t>(v)], &out[4 * static_cast<size_t>(v)] + 4, vertices[v].tangent);
+    computeVertexTangents(vertices, triangles);
 }
 
 // Identical corners are grouped first and the groups are sorted and swept by

@@ -12,18 +12,22 @@
 
 namespace {
 
-bool triangleOrder(const BuilderTriangle& a, const BuilderTriangle& b)
-{
-    const uint32_t ma = static_cast<uint32_t>(a.material);
-    const uint32_t mb = static_cast<uint32_t>(b.material);
-    if (ma != mb)
-        return ma < mb;
-    for (int k = 0; k < 3; ++k) {
-        if (a.indices[k] != b.indices[k])
-            return a.indices[k] < b.indices[k];
+// Material, then corners 0, 1 and 2, all unsigned. A function object, so
+// that the sort's comparisons are inlined.
+struct TriangleOrder {
+    bool operator()(const BuilderTriangle& a, const BuilderTriangle& b) const
+    {
+        const uint32_t ma = static_cast<uint32_t>(a.material);
+        const uint32_t mb = static_cast<uint32_t>(b.material);
+        if (ma != mb)
+            return ma < mb;
+        for (int k = 0; k < 3; ++k) {
+            if (a.indices[k] != b.indices[k])
+                return a.indices[k] < b.indices[k];
+        }
+        return false;
     }
-    return false;
-}
+};
 
 // Scales the four weights to sum 1 when their sum is positive.
 void normaliseWeights(float* weights)
@@ -72,9 +76,6 @@ void TriangleMeshBuilder::weldVertices()
     IdenticalCornerGroups groups = groupIdenticalCorners(vertices);
     const std::vector<uint32_t> survivorOf =
         mergeRuns(sortVertexNumbers(groups.heads, vertices), groups);
-    // The new vertex list is the largest allocation; the sorted items (gone
-    // with the full expression above), member links and tangent sums are
-    // freed before it.
     std::vector<uint32_t>().swap(groups.next);
     std::vector<float>().swap(groups.tangentSums);
     compactVertices(groups, survivorOf);
@@ -124,7 +125,9 @@ std::vector<uint32_t> TriangleMeshBuilder::mergeRuns(const std::vector<VertexSor
 }
 
 // Survivors keep their relative order: numbered in ascending group order,
-// which is ascending corner order.
+// which is ascending corner order. They move to the front of the list in
+// place (a survivor never moves up, as its number is at most its corner),
+// so no second list is allocated; the storage goes with release().
 void TriangleMeshBuilder::compactVertices(const IdenticalCornerGroups& groups,
                                           const std::vector<uint32_t>& survivorOf)
 {
@@ -132,27 +135,23 @@ void TriangleMeshBuilder::compactVertices(const IdenticalCornerGroups& groups,
     std::vector<uint32_t> numberOf(groupCount);
     uint32_t survivors = 0;
     for (size_t g = 0; g < groupCount; ++g) {
-        if (survivorOf[g] == g)
+        if (survivorOf[g] == g) {
+            vertices[survivors] = vertices[groups.heads[g]];
             numberOf[g] = survivors++;
+        }
     }
-    std::vector<BuilderVertex> kept;
-    kept.reserve(survivors);
-    for (size_t g = 0; g < groupCount; ++g) {
-        if (survivorOf[g] == g)
-            kept.push_back(vertices[groups.heads[g]]);
-        else
-            numberOf[g] = numberOf[survivorOf[g]];
-    }
+    for (size_t g = 0; g < groupCount; ++g)
+        numberOf[g] = numberOf[survivorOf[g]];
     for (BuilderTriangle& triangle : triangles) {
         for (uint32_t& index : triangle.indices)
             index = numberOf[groups.groupOf[index]];
     }
-    vertices.swap(kept);
+    vertices.resize(survivors);
 }
 
 void TriangleMeshBuilder::groupByMaterial(std::vector<MaterialRun>& runs)
 {
-    std::sort(triangles.begin(), triangles.end(), triangleOrder);
+    std::sort(triangles.begin(), triangles.end(), TriangleOrder());
     const uint32_t count = static_cast<uint32_t>(triangles.size());
     uint32_t first = 0;
     while (first < count) {

@@ -98,12 +98,16 @@ bool eachVertexIsOneCorner(const std::vector<BuilderVertex>& vertices,
 
 // Every vertex is one triangle corner: its sums are its triangle's
 // directions added to zero, so each vertex is finished as soon as its
-// triangle is seen, in one pass without sum arrays.
+// triangle is seen, in one pass without sum arrays. The pass runs from the
+// last triangle back: the corners were just added front to back, so the
+// last of them are the likeliest still to be cached, and the welding that
+// follows starts with the first ones, which this pass leaves cached.
 void computeCornerTangents(std::vector<BuilderVertex>& vertices,
                            const std::vector<BuilderTriangle>& triangles)
 {
     const RecordMesh mesh{vertices.data()};
-    for (const BuilderTriangle& triangle : triangles) {
+    for (size_t t = triangles.size(); t-- > 0;) {
+        const BuilderTriangle& triangle = triangles[t];
         float sSum[3] = {0.0f, 0.0f, 0.0f};
         float tSum[3] = {0.0f, 0.0f, 0.0f};
         float sdir[3];

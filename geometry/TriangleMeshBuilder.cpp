@@ -7,27 +7,11 @@
 
 #include "geometry/CompareVertices.h"
 #include "geometry/IdenticalCornerGroups.h"
+#include "geometry/TriangleListSort.h"
 #include "geometry/VertexMergeSort.h"
 #include "geometry/VertexTangents.h"
 
 namespace {
-
-// Material, then corners 0, 1 and 2, all unsigned. A function object, so
-// that the sort's comparisons are inlined.
-struct TriangleOrder {
-    bool operator()(const BuilderTriangle& a, const BuilderTriangle& b) const
-    {
-        const uint32_t ma = static_cast<uint32_t>(a.material);
-        const uint32_t mb = static_cast<uint32_t>(b.material);
-        if (ma != mb)
-            return ma < mb;
-        for (int k = 0; k < 3; ++k) {
-            if (a.indices[k] != b.indices[k])
-                return a.indices[k] < b.indices[k];
-        }
-        return false;
-    }
-};
 
 // Scales the four weights to sum 1 when their sum is positive.
 void normaliseWeights(float* weights)
@@ -151,7 +135,7 @@ void TriangleMeshBuilder::compactVertices(const IdenticalCornerGroups& groups,
 
 void TriangleMeshBuilder::groupByMaterial(std::vector<MaterialRun>& runs)
 {
-    std::sort(triangles.begin(), triangles.end(), TriangleOrder());
+    sortTriangleList(triangles, static_cast<uint32_t>(vertices.size()));
     const uint32_t count = static_cast<uint32_t>(triangles.size());
     uint32_t first = 0;
     while (first < count) {

@@ -400,6 +400,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "export_bench: %s\n", keyError.c_str());
         return 2;
     }
+    // The peaks first, while this process is small: a child's peak also
+    // counts the pages it shared with its parent until it replaced itself.
+    const double binaryPeak = exportPeakMiB(argv[0], binaryPeakFlag);
+    const double peak = exportPeakMiB(argv[0], peakFlag);
     const double setup = timed(buildScene);
     std::printf("scene: %d x %d quads, built in %.2f s\n", majorSegments, minorSegments, setup);
 
@@ -437,8 +441,6 @@ int main(int argc, char** argv)
         cipherFloors.push_back(cipher);
         binaryFloors.push_back(meshFloor.mesh + cipher);
     }
-    packed.clear();
-    packed.shrink_to_fit();
 
     std::printf("%d rounds (minimum, median, maximum):\n", rounds);
     std::printf("inline export (K7RExporter %s %s %s %s), limit 6 s:\n", flags[0], flags[1],
@@ -455,8 +457,6 @@ int main(int argc, char** argv)
     const double inlineRatio = ratioMedian("inline export/floor", inlineTimes, inlineFloors);
     const double binaryRatio = ratioMedian("binary export/floor", binaryTimes, binaryFloors);
 
-    const double binaryPeak = exportPeakMiB(argv[0], binaryPeakFlag);
-    const double peak = exportPeakMiB(argv[0], peakFlag);
     if (peak < 0.0 || binaryPeak < 0.0) {
         std::printf("peak memory of one export: not measured (child failed)\n");
     } else {

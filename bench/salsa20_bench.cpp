@@ -1,7 +1,10 @@
-// Throughput of the enciphering filter against nettle's Salsa20 on the same
-// data: 64 MiB in calls of 1 MiB. Prints the ratio (above 1 means the filter
-// is faster).
+// Throughput of the enciphering filter against nettle's and libsodium's
+// Salsa20 on the same data: 64 MiB in calls of 1 MiB. The filter runs once
+// per path this processor can execute (portable, SSE2, AVX2; the widest is
+// the one the product uses). Prints the ratios (above 1 means the filter is
+// faster).
 #include "files/ProtectionKeyTable.h"
+#include "files/Salsa20Path.h"
 #include "files/UGCProtection.h"
 
 #include <k7r_standin/Win32StandIn.h>
@@ -53,6 +56,14 @@ std::vector<uint8_t> randomBytes(std::size_t count)
     return bytes;
 }
 
+// The data every benchmark enciphers, made once: generating 64 MiB takes
+// longer than enciphering it.
+const std::vector<uint8_t>& benchData()
+{
+    static const std::vector<uint8_t> data = randomBytes(totalBytes);
+    return data;
+}
+
 // A throwaway random table, so the bench needs no installed key file.
 bool loadBenchKeyTable()
 {
@@ -71,9 +82,13 @@ bool loadBenchKeyTable()
     return ok;
 }
 
-void filterWrite(benchmark::State& state)
+void filterWrite(benchmark::State& state, Salsa20Path path)
 {
-    const std::vector<uint8_t> data = randomBytes(totalBytes);
+    if (!useSalsa20Path(path)) {
+        state.SkipWithError("the path does not run on this processor");
+        return;
+    }
+    const std::vector<uint8_t>& data = benchData();
     for (auto _ : state) {
         NullFile sink;
         UGCProtection filter(1, 7, &sink, false);
@@ -85,7 +100,7 @@ void filterWrite(benchmark::State& state)
 
 void nettleCrypt(benchmark::State& state)
 {
-    const std::vector<uint8_t> data = randomBytes(totalBytes);
+    const std::vector<uint8_t>& data = benchData();
     std::vector<uint8_t> out(callBytes);
     const std::vector<uint8_t> key = randomBytes(SALSA20_256_KEY_SIZE);
     const uint8_t nonce[SALSA20_NONCE_SIZE] = {};
@@ -105,7 +120,7 @@ void nettleCrypt(benchmark::State& state)
 // target. Each call starts at the next block, as the filter's calls do.
 void sodiumXor(benchmark::State& state)
 {
-    const std::vector<uint8_t> data = randomBytes(totalBytes);
+    const std::vector<uint8_t>& data = benchData();
     std::vector<uint8_t> out(callBytes);
     const std::vector<uint8_t> key = randomBytes(crypto_stream_salsa20_KEYBYTES);
     const uint8_t nonce[crypto_stream_salsa20_NONCEBYTES] = {};
@@ -121,10 +136,20 @@ void sodiumXor(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * totalBytes));
 }
 
+std::string filterName(Salsa20Path path)
+{
+    return std::string("UGCProtection_write_64MiB_") + salsa20PathName(path);
+}
+
 // Five repetitions each; the ratio uses the fastest of each, so a burst of
 // load on the machine during one repetition does not decide it.
-BENCHMARK(filterWrite)->Name("UGCProtection_write_64MiB")->Unit(benchmark::kMillisecond)
-    ->Iterations(8)->Repetitions(5);
+void registerFilterBenchmarks()
+{
+    for (Salsa20Path path : salsa20Paths)
+        if (salsa20PathRuns(path))
+            benchmark::RegisterBenchmark(filterName(path).c_str(), filterWrite, path)
+                ->Unit(benchmark::kMillisecond)->Iterations(8)->Repetitions(5);
+}
 BENCHMARK(nettleCrypt)->Name("nettle_salsa20_crypt_64MiB")->Unit(benchmark::kMillisecond)
     ->Iterations(8)->Repetitions(5);
 BENCHMARK(sodiumXor)->Name("libsodium_salsa20_xor_64MiB")->Unit(benchmark::kMillisecond)
@@ -156,15 +181,25 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (!loadBenchKeyTable() || sodium_init() < 0)
         return 1;
+    const Salsa20Path productPath = activeSalsa20Path();
+    registerFilterBenchmarks();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.seconds["UGCProtection_write_64MiB"];
-    const double theirs = reporter.seconds["nettle_salsa20_crypt_64MiB"];
-    if (ours > 0 && theirs > 0)
-        std::printf("ratio UGCProtection::write / nettle salsa20_crypt throughput: %.2fx\n", theirs / ours);
+    const double nettle = reporter.seconds["nettle_salsa20_crypt_64MiB"];
     const double sodium = reporter.seconds["libsodium_salsa20_xor_64MiB"];
-    if (ours > 0 && sodium > 0)
-        std::printf("ratio UGCProtection::write / libsodium salsa20_xor throughput: %.2fx\n", sodium / ours);
+    for (Salsa20Path path : salsa20Paths) {
+        const double ours = reporter.seconds[filterName(path)];
+        if (ours <= 0)
+            continue;
+        const char* name = salsa20PathName(path);
+        const char* used = path == productPath ? " (used)" : "";
+        if (nettle > 0)
+            std::printf("ratio UGCProtection::write [%s%s] / nettle salsa20_crypt throughput: %.2fx\n", name, used,
+                        nettle / ours);
+        if (sodium > 0)
+            std::printf("ratio UGCProtection::write [%s%s] / libsodium salsa20_xor throughput: %.2fx\n", name, used,
+                        sodium / ours);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -17,19 +17,29 @@
 #include <maya/MString.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The layered textures on the way from the shader input to the node being
-// resolved. Layers are followed in both connection directions, so layered
-// textures can reach themselves; one already on the way adds nothing, which
-// ends such a loop without changing what any loop-free graph gives (a
-// layered texture reached again on another branch is not on the way).
-using LayeredPath = std::vector<MObject>;
+// A layered texture whose layers are being resolved: the layer and the
+// connection of its colour that come next.
+struct OpenLayeredTexture {
+    MObject node;
+    MPlug inputs;
+    unsigned nextLayer = 0;
+    MPlugArray connected;  // the current layer's colour connections
+    unsigned nextConnection = 0;
+};
 
-unsigned writeSource(const MFnLambertShader& shader, const MObject& node, IdMap& fileIdMap,
-                     std::ostream& out, TextureKind kind, LayeredPath& layeredPath);
+// The layered textures on the way from the shader input to the node being
+// resolved, innermost last. They are kept here rather than in nested calls,
+// since the scene decides how deep layers nest. Layers are followed in both
+// connection directions, so layered textures can reach themselves; one
+// already on the way adds nothing, which ends such a loop without changing
+// what any loop-free graph gives (a layered texture reached again on
+// another branch is not on the way).
+using LayeredPath = std::vector<OpenLayeredTexture>;
 
 // Every file texture that feeds `attribute` of `node`, as `kind`.
 unsigned writeFedTextures(const MObject& node, const char* attribute, IdMap& fileIdMap,
@@ -58,34 +68,35 @@ unsigned writeBumpSource(const MObject& node, IdMap& fileIdMap, float refractive
                             bumpDepth, refractiveIndex, out);
 }
 
-// Every layer's colour, in physical index order, resolved as a colour map;
-// the plugs on both ends of the colour's connections are followed.
-unsigned writeLayers(const MFnLambertShader& shader, const MObject& node, IdMap& fileIdMap,
-                     std::ostream& out, LayeredPath& layeredPath)
+// A layered texture not yet on the way is opened: the caller's loop then
+// resolves its layers.
+void openLayers(const MObject& node, LayeredPath& path)
 {
-    if (std::find(layeredPath.begin(), layeredPath.end(), node) != layeredPath.end())
-        return 0;
-    layeredPath.push_back(node);
-    const MPlug inputs = MFnDependencyNode(node).findPlug("inputs");
-    unsigned count = 0;
-    for (unsigned i = 0; i < inputs.numElements(); ++i) {
-        const MPlug layer = inputs.elementByPhysicalIndex(i);
-        if (!layer.isCompound())
-            continue;
-        MPlugArray connected;
-        layer.child(0).connectedTo(connected, true, true);
-        for (unsigned j = 0; j < connected.length(); ++j) {
-            count += writeSource(shader, connected[j].node(), fileIdMap, out, TextureKind::Texture,
-                                 layeredPath);
-        }
-    }
-    layeredPath.pop_back();
-    return count;
+    const auto onTheWay = [&node](const OpenLayeredTexture& open) { return open.node == node; };
+    if (std::find_if(path.begin(), path.end(), onTheWay) != path.end())
+        return;
+    OpenLayeredTexture open;
+    open.node = node;
+    open.inputs = MFnDependencyNode(node).findPlug("inputs");
+    path.push_back(std::move(open));
 }
 
-// A node is handled by the first of these kinds it has.
+// Every plug on either end of the next layer's colour connections; nothing
+// for a layer that is not a compound.
+void readNextLayer(OpenLayeredTexture& open)
+{
+    const MPlug layer = open.inputs.elementByPhysicalIndex(open.nextLayer++);
+    open.connected = MPlugArray();
+    open.nextConnection = 0;
+    if (layer.isCompound())
+        layer.child(0).connectedTo(open.connected, true, true);
+}
+
+// A node is handled by the first of these kinds it has; a layered texture
+// resolved as a colour map is opened on `path` and gives its count as its
+// layers are resolved.
 unsigned writeSource(const MFnLambertShader& shader, const MObject& node, IdMap& fileIdMap,
-                     std::ostream& out, TextureKind kind, LayeredPath& layeredPath)
+                     std::ostream& out, TextureKind kind, LayeredPath& path)
 {
     const float refractiveIndex = shader.refractiveIndex();
     if (node.hasFn(MFn::kFileTexture)) {
@@ -101,9 +112,8 @@ unsigned writeSource(const MFnLambertShader& shader, const MObject& node, IdMap&
     if (node.hasFn(MFn::kBump))
         return kind == TextureKind::Normalmap ? writeBumpSource(node, fileIdMap, refractiveIndex, out)
                                               : 0;
-    if (node.hasFn(MFn::kLayeredTexture))
-        return kind == TextureKind::Texture ? writeLayers(shader, node, fileIdMap, out, layeredPath)
-                                            : 0;
+    if (node.hasFn(MFn::kLayeredTexture) && kind == TextureKind::Texture)
+        openLayers(node, path);
     return 0;
 }
 
@@ -132,12 +142,27 @@ int MaterialExporter::writeTextureReference(const MObject& node, IdMap& fileIdMa
     return 1;
 }
 
+// Every layer's colour of an open layered texture, in physical index order,
+// is resolved as a colour map before the texture is closed: depth first, as
+// the layers nest.
 unsigned MaterialExporter::writeTextureSource(const MFnLambertShader& shader, const MObject& node,
                                               IdMap& fileIdMap, std::ostream& out,
                                               TextureKind kind)
 {
-    LayeredPath layeredPath;
-    return writeSource(shader, node, fileIdMap, out, kind, layeredPath);
+    LayeredPath path;
+    unsigned count = writeSource(shader, node, fileIdMap, out, kind, path);
+    while (!path.empty()) {
+        OpenLayeredTexture& open = path.back();
+        if (open.nextConnection < open.connected.length()) {
+            const MObject source = open.connected[open.nextConnection++].node();
+            count += writeSource(shader, source, fileIdMap, out, TextureKind::Texture, path);
+        } else if (open.nextLayer < open.inputs.numElements()) {
+            readNextLayer(open);
+        } else {
+            path.pop_back();
+        }
+    }
+    return count;
 }
 
 unsigned MaterialExporter::writePlugTextures(const MFnLambertShader& shader, IdMap& fileIdMap,

@@ -14,6 +14,7 @@
 #include <maya/MString.h>
 
 #include <cstring>
+#include <vector>
 
 SceneExporter::SceneExporter(const ExportOptions& options)
     : options(options),
@@ -68,24 +69,32 @@ void SceneExporter::addActiveSelection()
 }
 
 // Selecting a node admits it and all its ancestors (every parent of an
-// instance), so the walk from the world can reach it; its descendants stay out.
+// instance), so the walk from the world can reach it; its descendants stay
+// out. The ancestors are taken from a list of nodes still to admit, not by
+// nested calls, since the scene decides how deep they go; parents are taken
+// in order, each with its own ancestors first.
 void SceneExporter::addWithParents(const MObject& node)
 {
-    if (!node.hasFn(MFn::kDagNode))
-        return;
-    MObject object = node;
-    MFnDagNode dagNode(object);
-    MDagPath path;
-    dagNode.getPath(path);
-    // A node already admitted has had its ancestors admitted too; walking
-    // them again would cost selected nodes times depth (and grow with
-    // every level of instancing).
-    if (selectionList.hasItem(path))
-        return;
-    selectionList.add(path, MObject::kNullObj, false);
-    for (unsigned i = 0; i < dagNode.parentCount(); ++i) {
-        MObject parent = dagNode.parent(i);
-        addWithParents(parent);
+    std::vector<MObject> pending{node};
+    std::vector<MObject> parents;
+    while (!pending.empty()) {
+        MObject object = pending.back();
+        pending.pop_back();
+        if (!object.hasFn(MFn::kDagNode))
+            continue;
+        MFnDagNode dagNode(object);
+        MDagPath path;
+        dagNode.getPath(path);
+        // A node already admitted has had its ancestors admitted too; walking
+        // them again would cost selected nodes times depth (and grow with
+        // every level of instancing).
+        if (selectionList.hasItem(path))
+            continue;
+        selectionList.add(path, MObject::kNullObj, false);
+        parents.clear();
+        for (unsigned i = 0; i < dagNode.parentCount(); ++i)
+            parents.push_back(dagNode.parent(i));
+        pending.insert(pending.end(), parents.rbegin(), parents.rend());
     }
 }
 

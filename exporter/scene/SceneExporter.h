@@ -52,10 +52,14 @@ public:
     static const char* elementTagName(SceneElementKind kind);
 
 private:
+    // Writes the transform and every exported transform below it.
     void writeNode(ExportContext& context, MFnTransform& transform, std::ostream& out,
                    std::uint32_t depth);
     // What a transform's children decide.
     struct ChildScan;
+    struct OpenElement;
+    bool writeStartTag(ExportContext& context, MFnTransform& transform, std::ostream& out,
+                       std::uint32_t depth, ChildScan& scan);
     bool isFilteredOut(MFnTransform& transform) const;
     bool scanChildren(MFnTransform& transform, ChildScan& scan) const;
     bool scanChild(MObject& child, unsigned index, const char* transformName,

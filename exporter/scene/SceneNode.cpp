@@ -16,7 +16,9 @@
 #include <maya/MObject.h>
 #include <maya/MString.h>
 
+#include <cstddef>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 // The element kind and its child, and the child transforms to nest.
@@ -41,12 +43,54 @@ bool isManipulatorName(const char* name)
 
 } // namespace
 
+// An element whose start tag is written and whose child transforms are
+// still to come.
+struct SceneExporter::OpenElement {
+    MObject transform;
+    ChildScan scan;
+    std::size_t nextChild = 0;
+};
+
+// Depth-first, children in child order, as the nesting of the elements asks.
+// The open elements are kept in a vector rather than in nested calls: the
+// scene decides how deep the hierarchy is, and the host's thread may have as
+// little as 1 MiB of stack.
 void SceneExporter::writeNode(ExportContext& context, MFnTransform& transform,
                               std::ostream& out, std::uint32_t depth)
 {
-    ChildScan scan;
-    if (isFilteredOut(transform) || !scanChildren(transform, scan))
+    std::vector<OpenElement> open(1);
+    if (!writeStartTag(context, transform, out, depth, open.back().scan))
         return;
+    open.back().transform = transform.object();
+    while (!open.empty()) {
+        OpenElement& element = open.back();
+        const std::uint32_t elementDepth = depth + static_cast<std::uint32_t>(open.size() - 1);
+        if (element.nextChild == element.scan.transforms.size()) {
+            writeIndent(out, elementDepth);
+            out << "</" << elementTagName(element.scan.kind) << ">\n";
+            open.pop_back();
+            continue;
+        }
+        MObject child = MFnTransform(element.transform).child(
+            element.scan.transforms[element.nextChild++]);
+        MFnTransform childTransform(child);
+        OpenElement childElement;
+        if (writeStartTag(context, childTransform, out, elementDepth + 1, childElement.scan)) {
+            childElement.transform = child;
+            open.push_back(std::move(childElement));
+        }
+    }
+}
+
+// Writes the transform's element up to the end of its start tag, or nothing
+// when the transform is left out. True when the element stays open for the
+// child transforms that `scan` lists; an element without any is closed
+// with "/>".
+bool SceneExporter::writeStartTag(ExportContext& context, MFnTransform& transform,
+                                  std::ostream& out, std::uint32_t depth, ChildScan& scan)
+{
+    if (isFilteredOut(transform) || !scanChildren(transform, scan))
+        return false;
 
     writeIndent(out, depth);
     bool ownClipDistance = false;
@@ -61,16 +105,10 @@ void SceneExporter::writeNode(ExportContext& context, MFnTransform& transform,
 
     if (scan.transforms.empty()) {
         out << "/>\n";
-        return;
+        return false;
     }
     out << ">\n";
-    for (unsigned index : scan.transforms) {
-        MObject child = transform.child(index);
-        MFnTransform childTransform(child);
-        writeNode(context, childTransform, out, depth + 1);
-    }
-    writeIndent(out, depth);
-    out << "</" << elementTagName(scan.kind) << ">\n";
+    return true;
 }
 
 const char* SceneExporter::elementTagName(SceneElementKind kind)

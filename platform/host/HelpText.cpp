@@ -7,8 +7,9 @@ k7rhost is the stand-in host program: it loads a plug-in module the way the
 host application does and runs command lines in a scene.
 
   --scene FILE     Load the scene file FILE (JSON) first. Without it the scene
-                   is a new one holding the four default cameras persp, top,
-                   side and front.
+                   is a new one, as the host makes it: the default shader
+                   lambert1 with its shading group initialShadingGroup, and
+                   the four default cameras persp, top, front and side.
   --plugin MODULE  The plug-in module to load. Default: )" K7R_DEFAULT_PLUGIN R"(
                    relative to the directory of the k7rhost program. A name
                    without a directory means the file in the working
@@ -24,6 +25,29 @@ empty word); a backslash is an ordinary character. The first word names a
 command that the plug-in registered; the others are its arguments. Example:
 
   k7rhost --scene scenes/level.json "K7RExporter -shap -n -f out/level.xml"
+
+The plug-in's command K7RExporter takes these flags, each by its short or its
+long name, in any order:
+
+  -f PATH  -file PATH        the document to write (required; $ stands for /)
+  -shap    -shapes           mesh Shape elements and the Shapes section
+  -n       -normals          vertex normals in the Shapes section
+  -c       -colors           vertex colours in the Shapes section
+  -uvs     -textureCoords    texture coordinates in the Shapes section
+  -sw      -skinWeights      skin weights, and the joints of skinned Shapes
+  -nc      -nurbscurves      NURBS curves too (with -shap)
+  -bin     -binaryfiles      the shapes go into PATH.shapes (with -shap)
+  -l       -lights           Light elements
+  -cams    -cameras          Camera elements (not of persp, top, front, side)
+  -dcams   -defaultcameras   with -cams, also the default cameras
+  -ik      -ik               IK handles and IK effectors
+  -sel     -selection        the Scene holds the selection and its ancestors
+  -ps      -particlesystems  the Dynamics section (particle systems)
+  -an      -animation        the Animation section (character clips)
+  -ua      -userattributes   the UserAttributes section
+  -rp      -relativePaths    file paths relative to the scene or document
+  -v       -verbose          an info line per shader, texture and mesh
+  -fe      -floatEpsilon     accepted; changes nothing
 
 What happens, in order:
   1. The scene is loaded (or a new scene made).
@@ -44,8 +68,8 @@ Exit status:
   1  a command failed or is unknown, or initializePlugin or
      uninitializePlugin failed (after a failed initializePlugin no command
      runs and uninitializePlugin is not called)
-  2  usage error, a scene file that cannot be read (the message names the
-     file, the JSON path and the fault), or a module that cannot be loaded;
-     nothing is run
+  2  usage error, a scene file that cannot be read or does not fit in the
+     memory left (the message names the file, the JSON path and the fault),
+     or a module that cannot be loaded; nothing is run
   3  with --check-faults: a fault switch never fired (the commands ran)
 )";

@@ -71,11 +71,12 @@ protected:
         return readFileText(dir_.file(relative));
     }
 
-    // "CWD: ..." (with its own line feed), "Export scene to: ..." and "done.".
-    std::string successOutput(const std::string& relative) const
+    // "CWD: ..." (with its own line feed), "Export scene to: ..." and "done.",
+    // with the writers' info lines before "done.".
+    std::string successOutput(const std::string& relative, const std::string& writerInfo = "") const
     {
         return "CWD: " + withBackslashes(dir_.windowsPath()) + "\n\n" +
-               "Export scene to: " + windowsPath(relative) + "\ndone.\n";
+               "Export scene to: " + windowsPath(relative) + "\n" + writerInfo + "done.\n";
     }
 
     k7r_test::TempDir dir_;
@@ -92,19 +93,22 @@ TEST_F(ExportFrameTest, NewSceneWritesTheFrameAndShowsTheThreeMessages)
 }
 
 // Flags put their sections' places in the frame; flags that only steer
-// writers change nothing, and neither does "verbose" change the messages.
+// writers change nothing, and "verbose" adds only the writers' own info (the
+// new scene's default shader) to the command's messages. Without shapes
+// every shader is a Material; with them only those a shape uses.
 TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
 {
     const struct {
         const char* flags;
         const char* expected;
+        const char* writerInfo = "";
     } cases[] = {
         {"", "frame_plain.xml"},
         {"-fe", "frame_plain.xml"},
         {"-floatEpsilon -n -c -uvs -sw -nc -rp -ik -l -sel", "frame_plain.xml"},
-        {"-v", "frame_plain.xml"},
+        {"-v", "frame_plain.xml", "Shader: lambert1\n"},
         {"-shap", "frame_shapes.xml"},
-        {"-shapes -binaryfiles", "frame_plain.xml"},
+        {"-shapes -binaryfiles", "frame_shapes_binary.xml"},
         {"-ps", "frame_dynamics.xml"},  // a Dynamics section without systems
         {"-an", "frame_animation.xml"},  // the Animation text after the Scene text
         {"-ua", "frame_userattributes.xml"},
@@ -115,7 +119,7 @@ TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
         const HostResult result =
             run({std::string("K7RExporter ") + c.flags + " -f out/x.xml"}, kLevelScene);
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.out, successOutput("out/x.xml"));
+        EXPECT_EQ(result.out, successOutput("out/x.xml", c.writerInfo));
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(document("out/x.xml"), expectedDocument(c.expected));
         EXPECT_TRUE(k7r_test::isWellFormedXmlFile(dir_.file("out/x.xml")));

@@ -48,6 +48,9 @@ const MaterialRun materialRuns[] = {
     // map, emissive map; nodes on inputs they do not serve give nothing.
     {"TextureChildren", "materials_textures.json", "", "materials_textures.expected.xml"},
     {"LayeredTexturesAndLoops", "materials_layered.json", "", "materials_layered.expected.xml"},
+    // Layered textures 30 deep, layers in both orders, a loop back to a layer
+    // on the way, a layer reached twice and a colour followed downstream.
+    {"DeepLayeredTextures", "materials_deep.json", "", "materials_deep.expected.xml"},
     {"CustomShaders", "materials_custom.json", "", "materials_custom.absolute.expected.xml"},
     {"CustomShadersRelative", "materials_custom.json", "-rp",
      "materials_custom.relative.expected.xml"},

@@ -45,6 +45,12 @@ const SceneRun sceneRuns[] = {
     // Numbers in exponent form, and values beyond the range of a double (a
     // translation in millimetres) or of a float (a switch distance): inf.
     {"NumbersInExponentFormAndInfinite", "scene_numbers.json", "", "scene_numbers.expected.xml"},
+    // A chain 40 deep with a leaf beside every link, a Light and a Camera
+    // element holding the rest of the chain, a filtered subtree and an
+    // instance: the order of elements and node identifiers at depth.
+    {"DeepHierarchy", "scene_deep.json", "-l -cams", "scene_deep.all.expected.xml"},
+    {"DeepHierarchySelection", "scene_deep.json", "-l -cams -sel",
+     "scene_deep.selected.expected.xml"},
 };
 
 using k7r_test::exportTestScene;

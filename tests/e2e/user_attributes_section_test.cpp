@@ -100,4 +100,41 @@ TEST(UserAttributesEmitter, EmitterBlockHasNodeIdZero)
               "  </UserAttributes>\n");
 }
 
+// A two- or three-component attribute is reported as a whole; its
+// components are attributes of their own and are written by their own type
+// (colour components end in R, G, B), or reported when that type is left out.
+TEST(UserAttributeVectors, ComponentsAreWrittenByTheirOwnType)
+{
+    k7r_test::TempDir dir;
+    k7r_test::writeFileText(dir.file("vectors.json"), R"({"format": 1, "nodes": [
+        {"type": "transform", "name": "box", "dynamic": [
+            {"long": "tint", "type": "float3", "value": [1, 0.5, 0]},
+            {"long": "baseColor", "short": "bc", "type": "double3", "value": [0.25, 0.5, 1]},
+            {"long": "cells", "type": "short2", "value": [3, 4]},
+            {"long": "grid", "type": "int2", "value": [3, 4]}]}]})");
+    const k7r_test::SceneExport vectors = k7r_test::exportSceneFile(dir.file("vectors.json"), "-ua");
+    ASSERT_EQ(vectors.result.exitCode, 0) << vectors.result.err;
+    EXPECT_TRUE(k7r_test::isWellFormedXml(vectors.document));
+    EXPECT_EQ(sectionText(vectors.document, "UserAttributes"),
+              "  <UserAttributes>\n"
+              "    <UserAttribute nodeId=\"1\">\n"
+              "      <Attribute name=\"tintX\" type=\"float\" value=\"1\"/>\n"
+              "      <Attribute name=\"tintY\" type=\"float\" value=\"0.5\"/>\n"
+              "      <Attribute name=\"tintZ\" type=\"float\" value=\"0\"/>\n"
+              "      <Attribute name=\"bcR\" type=\"float\" value=\"0.25\"/>\n"
+              "      <Attribute name=\"bcG\" type=\"float\" value=\"0.5\"/>\n"
+              "      <Attribute name=\"bcB\" type=\"float\" value=\"1\"/>\n"
+              "      <Attribute name=\"gridX\" type=\"integer\" value=\"3\"/>\n"
+              "      <Attribute name=\"gridY\" type=\"integer\" value=\"4\"/>\n"
+              "    </UserAttribute>\n"
+              "  </UserAttributes>\n");
+    EXPECT_EQ(vectors.result.err,
+              "Error: Invalid attribute user attribute type, ignoring (tint)\n"
+              "Error: Invalid attribute user attribute type, ignoring (bc)\n"
+              "Error: Invalid attribute user attribute type, ignoring (cells)\n"
+              "Error: Invalid attribute user attribute type, ignoring (cellsX)\n"
+              "Error: Invalid attribute user attribute type, ignoring (cellsY)\n"
+              "Error: Invalid attribute user attribute type, ignoring (grid)\n");
+}
+
 } // namespace

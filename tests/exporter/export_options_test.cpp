@@ -1,10 +1,13 @@
 #include "exporter/common/ExportOptions.h"
 
+#include "support/DocumentedFlags.h"
+
 #include <k7r_standin/StandIn.h>
 #include <maya/MArgList.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -84,6 +87,36 @@ TEST(ExportOptionsTest, UnknownOrMiscasedFlagsSetNothing)
     const MArgList args = k7r_standin::makeArgList(
         {"-V", "-Verbose", "-shapes2", "-shape", "verbose", "-SEL", "-f", "-v.xml"});
     EXPECT_TRUE(sameOptions(readExportOptions(args), ExportOptions()));
+}
+
+// README.md's flag table names the command's flags: each presence flag sets
+// one option by either name, together they set all, and "-f PATH" /
+// "-file PATH" give the output path.
+TEST(ExportOptionsTest, DocumentedFlagsAreTheCommandsFlags)
+{
+    const std::vector<k7r_test::DocumentedFlag> flags = k7r_test::readmeFlagTable();
+    ASSERT_FALSE(flags.empty());
+    std::vector<std::string> everyFlag;
+    for (const k7r_test::DocumentedFlag& flag : flags) {
+        SCOPED_TRACE(flag.shortName);
+        const auto pathAt = flag.shortName.find(" PATH");
+        if (pathAt != std::string::npos) {
+            for (const std::string& name : {flag.shortName, flag.longName}) {
+                std::string path;
+                EXPECT_TRUE(readOutputPathArgument(
+                    k7r_standin::makeArgList({name.substr(0, name.find(' ')), "out.xml"}), path));
+                EXPECT_EQ(path, "out.xml");
+            }
+            continue;
+        }
+        const ExportOptions byShort = readExportOptions(k7r_standin::makeArgList({flag.shortName}));
+        const ExportOptions byLong = readExportOptions(k7r_standin::makeArgList({flag.longName}));
+        EXPECT_TRUE(sameOptions(byShort, byLong));
+        const bool* bits = reinterpret_cast<const bool*>(&byShort);
+        EXPECT_EQ(std::count(bits, bits + sizeof byShort, true), 1);
+        everyFlag.push_back(flag.shortName);
+    }
+    EXPECT_TRUE(sameOptions(readExportOptions(k7r_standin::makeArgList(everyFlag)), allSet()));
 }
 
 struct PathCase {

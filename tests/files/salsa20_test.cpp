@@ -1,7 +1,11 @@
-// The enciphering filter and its Salsa20/20 keystream, against published
-// vectors and nettle, and the shipped key table read back by nettle.
+// The enciphering filter and its Salsa20/20 keystream against nettle (on
+// every path this processor runs) and a published vector, and the shipped
+// key table read back by nettle. Published vectors on every path, without
+// nettle: salsa20_paths_test.cpp.
 #include "KeyTableFile.h"
 #include "MemoryFile.h"
+#include "Salsa20PathTest.h"
+#include "Salsa20Vectors.h"
 #include "ScratchDirectory.h"
 
 #include "files/KeyRowChoice.h"
@@ -20,14 +24,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<uint8_t> fromHex(const std::string& hex)
-{
-    std::vector<uint8_t> bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    return bytes;
-}
 
 std::vector<uint8_t> rowBytes(const KeyRow& row, std::initializer_list<int> words)
 {
@@ -64,16 +60,13 @@ std::vector<uint8_t> expectedForCalls(const std::vector<uint8_t>& keystream, con
     return out;
 }
 
-const KeyRow estreamSet1Vector0 = {0x61707865, 0x00000080, 0, 0, 0, 0x3320646e, 0, 0,
-                                   0, 0, 0x79622d32, 0, 0, 0, 0, 0x6b206574};
-
 class Salsa20Filter : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.ok());
         random.seed(20);
-        rows = {estreamSet1Vector0};
+        rows = {estreamSet1Vector0().state};
         for (int i = 0; i < 8; ++i)
             rows.push_back(randomKeyRow(random));
         ASSERT_TRUE(loadTestKeyTable(dir, rows, random));
@@ -98,32 +91,7 @@ protected:
     std::vector<KeyRow> rows;
 };
 
-TEST(Salsa20XorBytes, BernsteinExpansionExample)
-{
-    // Bernstein's own Salsa20 expansion example: k0 = 1..16, k1 = 201..216,
-    // n = 101..116; its counter words are not zero.
-    uint32_t state[16];
-    const auto word = [](int first) {
-        return static_cast<uint32_t>(first) | static_cast<uint32_t>(first + 1) << 8
-             | static_cast<uint32_t>(first + 2) << 16 | static_cast<uint32_t>(first + 3) << 24;
-    };
-    const uint32_t layout[16] = {0x61707865, word(1),   word(5),   word(9),   word(13),  0x3320646e,
-                                 word(101),  word(105), word(109), word(113), 0x79622d32, word(201),
-                                 word(205),  word(209), word(213), 0x6b206574};
-    std::copy(layout, layout + 16, state);
-    const uint8_t expected[64] = {69,  37,  68,  39,  41,  15,  107, 193, 255, 139, 122, 6,   170,
-                                  233, 217, 98,  89,  144, 182, 106, 21,  51,  200, 65,  239, 49,
-                                  222, 34,  215, 114, 40,  126, 104, 197, 7,   225, 197, 153, 31,
-                                  2,   102, 78,  76,  176, 84,  245, 246, 184, 177, 160, 133, 130,
-                                  6,   72,  149, 119, 192, 195, 132, 236, 234, 103, 246, 74};
-    uint8_t zeros[64] = {}, out[64];
-    salsa20XorBytes(state, zeros, 64, out);
-    EXPECT_EQ(std::vector<uint8_t>(out, out + 64), std::vector<uint8_t>(expected, expected + 64));
-    EXPECT_EQ(state[8], word(109) + 1);
-    EXPECT_EQ(state[9], word(113));
-}
-
-TEST(Salsa20XorBytes, CounterCarriesFromWordEightIntoNine)
+TEST_P(Salsa20EachPath, CounterCarriesFromWordEightIntoNine)
 {
     std::mt19937 random(7);
     KeyRow row = randomKeyRow(random);
@@ -151,13 +119,15 @@ TEST(Salsa20XorBytes, CounterCarriesFromWordEightIntoNine)
     EXPECT_EQ(state[8], 4u);
 }
 
-TEST(Salsa20XorBytes, LongCallsAcrossManyBlockGroupsMatchNettle)
+TEST_P(Salsa20EachPath, LongCallsAcrossManyBlockGroupsMatchNettle)
 {
     // Calls of many blocks with odd tails, from counters that carry into word
-    // 9 at each position inside a group of blocks computed together.
+    // 9 at each position inside a group of blocks computed together (up to
+    // eight).
     std::mt19937 random(11);
     const KeyRow row = randomKeyRow(random);
-    const uint32_t firstCounters[] = {0, 0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD, 0xFFFFFFFC, 0xFFFFFFF9};
+    const uint32_t firstCounters[] = {0,          0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD, 0xFFFFFFFC,
+                                      0xFFFFFFFB, 0xFFFFFFFA, 0xFFFFFFF9, 0xFFFFFFF8};
     const std::vector<uint32_t> lengths = {4096 + 17, 255, 256, 257, 1023, 64 * 9 + 63, 3 * 256 + 1, 70000};
     std::vector<uint8_t> plain(80000);
     for (uint8_t& b : plain)
@@ -183,13 +153,12 @@ TEST(Salsa20XorBytes, LongCallsAcrossManyBlockGroupsMatchNettle)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Paths, Salsa20EachPath, ::testing::ValuesIn(runnableSalsa20Paths()), salsa20PathTestName);
+
 TEST_F(Salsa20Filter, EstreamVectorThroughTheFilter)
 {
     const std::string enciphered = writeCalls(0, {64}, std::string(64, '\0'));
-    const std::vector<uint8_t> expected = fromHex(
-        "E3BE8FDD8BECA2E3EA8EF9475B29A6E7003951E1097A5C38D23B7A5FAD9F6844"
-        "B22C97559E2723C7CBBD3FE4FC8D9A0744652A83E72A9C461876AF4D7EF1A117");
-    EXPECT_EQ(std::vector<uint8_t>(enciphered.begin(), enciphered.end()), expected);
+    EXPECT_EQ(std::vector<uint8_t>(enciphered.begin(), enciphered.end()), estreamSet1Vector0().keystream);
 }
 
 TEST_F(Salsa20Filter, MatchesNettleOnRandomRowsAndCallLengths)

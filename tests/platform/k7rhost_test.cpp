@@ -2,6 +2,7 @@
 // module's life cycle and the exit status. Uses a small test module with
 // the commands k7rEcho (shows its arguments), k7rFail (one message of each
 // kind, then kFailure) and k7rThrow.
+#include "support/DocumentedFlags.h"
 #include "support/HostRunner.h"
 #include "support/TempDir.h"
 
@@ -9,7 +10,10 @@
 
 #include <sys/stat.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -40,6 +44,32 @@ TEST(K7rHost, HelpDocumentsUsageAndExitStatus) {
         EXPECT_NE(result.out.find(text), std::string::npos) << text;
     }
     EXPECT_EQ(result.err, "");
+}
+
+// The help lists the K7RExporter flags one line each, as README.md's table
+// does: the same names and texts in the same order.
+TEST(K7rHost, HelpListsTheCommandFlagsAsTheReadmeDoes) {
+    const HostResult result = runHost({"--help"});
+    using Row = std::tuple<std::string, std::string, std::string>;
+    std::vector<Row> help;
+    static const std::regex flagLine(R"(^  (-\S+(?: PATH)?) +(-\S+(?: PATH)?) +(\S.*)$)");
+    const auto list = result.out.find("K7RExporter takes these flags");
+    ASSERT_NE(list, std::string::npos);
+    std::istringstream out(result.out.substr(list));
+    std::string line;
+    std::getline(out, line);  // the rest of the introduction
+    std::getline(out, line);
+    std::getline(out, line);  // the empty line before the list
+    std::smatch match;
+    while (std::getline(out, line) && !line.empty()) {
+        EXPECT_TRUE(std::regex_match(line, match, flagLine)) << line;
+        help.emplace_back(match[1], match[2], match[3]);
+    }
+    std::vector<Row> readme;
+    for (const k7r_test::DocumentedFlag& flag : k7r_test::readmeFlagTable())
+        readme.emplace_back(flag.shortName, flag.longName, flag.text);
+    EXPECT_EQ(readme.size(), 19u);
+    EXPECT_EQ(help, readme);
 }
 
 TEST(K7rHost, UsageErrorsExitWithTwoAndRunNothing) {
@@ -131,6 +161,26 @@ TEST(K7rHost, SceneFileErrorsExitWithTwoAndRunNothing) {
     const HostResult twice = runWithTestModule({"--scene", duplicate, "k7rEcho x"});
     EXPECT_NE(twice.err.find(duplicate + ": $: duplicate key \"sceneName\""), std::string::npos)
         << twice.err;
+}
+
+// A scene file too large for the memory the host has left fails like any
+// bad scene file: one message naming the file, exit status 2, nothing run.
+TEST(K7rHost, SceneFileThatExhaustsMemoryExitsWithTwo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit leaves";
+#endif
+    k7r_test::TempDir dir;
+    const std::string scene = dir.file("huge.json");
+    // Reading and parsing a 32 MiB name takes several times that.
+    const std::string name(32 << 20, 'a');
+    k7r_test::writeFileText(scene, R"({"format": 1, "sceneName": ")" + name + "\"}");
+    k7r_test::HostRun run;
+    run.arguments = {"--plugin", kTestModule, "--scene", scene, "k7rEcho x"};
+    run.memoryLimit = 96LL << 20;
+    const HostResult result = k7r_test::runHost(run);
+    EXPECT_EQ(result.exitCode, 2) << "signal " << result.signal << ": " << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "k7rhost: " + scene + ": $: out of memory\n");
 }
 
 TEST(K7rHost, LoadsAGoodSceneFile) {

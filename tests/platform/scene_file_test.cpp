@@ -49,10 +49,11 @@ std::string documentedExample() {
 TEST_F(SceneFile, DocumentedExampleLoads) {
     std::string error;
     ASSERT_TRUE(k7r_standin::loadSceneText(documentedExample(), "example.json", error)) << error;
-    EXPECT_EQ(nodeNames(), (std::vector<std::string>{"persp", "perspShape", "top", "topShape",
-                                                     "front", "frontShape", "side", "sideShape",
-                                                     "shoulder", "elbow", "bindPose1", "pCube1",
-                                                     "pCubeShape1", "pointLightShape1"}));
+    EXPECT_EQ(nodeNames(),
+              (std::vector<std::string>{"lambert1", "initialShadingGroup", "persp", "perspShape",
+                                        "top", "topShape", "front", "frontShape", "side",
+                                        "sideShape", "shoulder", "elbow", "bindPose1", "sleeve",
+                                        "sleeveShape", "skinCluster1", "lamp", "lampShape"}));
     MSelectionList selection;
     ASSERT_EQ(MGlobal::getActiveSelectionList(selection), MS::kSuccess);
     ASSERT_EQ(selection.length(), 1u);
@@ -193,6 +194,38 @@ TEST_F(SceneFile, MalformedFilesAreRefused) {
     EXPECT_EQ(error, "t.json: $.workspace: duplicate key \"k17\"");
 }
 
+// Objects and arrays nest at most 128 deep. A compound attribute nested as
+// deep as that allows loads (the readers of declarations and values follow
+// the nesting call by call); one level more is refused where it starts.
+TEST_F(SceneFile, NestingIsBoundedAt128Levels) {
+    // $, nodes, the node, dynamic and the first declaration take five
+    // levels; each compound adds its children array and the child's object.
+    auto compoundChain = [](int compounds) {
+        std::string text =
+            R"({"format": 1, "nodes": [{"type": "transform", "name": "t", "dynamic": [)";
+        for (int i = 0; i < compounds; ++i) {
+            text += R"({"long": "c)" + std::to_string(i) +
+                    R"(", "type": "compound", "children": [)";
+        }
+        text += R"({"long": "leaf", "type": "double"})";
+        for (int i = 0; i < compounds; ++i) text += "]}";
+        return text + "]}]}";
+    };
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(compoundChain(61), "t.json", error)) << error;
+    MItDependencyNodes it;
+    while (!it.isDone() && MFnDependencyNode(it.item()).name() != "t") it.next();
+    ASSERT_FALSE(it.isDone());
+    MStatus status;
+    MFnDependencyNode(it.item()).findPlug("leaf", &status);
+    EXPECT_EQ(status, MS::kSuccess);
+
+    std::string path = "$.nodes[0].dynamic[0]";
+    for (int i = 0; i < 62; ++i) path += ".children[0]";
+    EXPECT_FALSE(k7r_standin::loadSceneText(compoundChain(62), "t.json", error));
+    EXPECT_EQ(error, "t.json: " + path + ": nested deeper than 128 levels");
+}
+
 // References by path: from the world or by the end of a path; a selected
 // path chooses the instance.
 TEST_F(SceneFile, NodesAreReferencedByPaths) {
@@ -236,7 +269,7 @@ TEST_F(SceneFile, ExistingNodesAreChanged) {
     EXPECT_EQ(dag.fullPathName(), "|rig|persp");
     EXPECT_EQ(dag.parentCount(), 1u);
     EXPECT_FALSE(dag.findPlug("visibility").asBool());
-    EXPECT_EQ(nodeNames().size(), 9u);
+    EXPECT_EQ(nodeNames().size(), 11u);
 }
 
 // JSON has no NaN or infinities: "nan", "inf" and "-inf" stand for them where
@@ -265,7 +298,8 @@ TEST_F(SceneFile, NumbersMayBeNanOrInfinite) {
     EXPECT_EQ(error, "special.json: $.nodes[0].attributes.translucence: expected a number");
 }
 
-// Every data block of the format, with references to nodes defined later.
+// Every data block of the format, with references to nodes defined later
+// and to the new scene's shading group.
 TEST_F(SceneFile, DataBlocksLoad) {
     std::string error;
     EXPECT_TRUE(k7r_standin::loadSceneText(R"({"format": 1, "nodes": [
@@ -287,7 +321,6 @@ TEST_F(SceneFile, DataBlocksLoad) {
         {"type": "clip", "name": "walk", "data": {"timeUnit": "film", "sourceStart": 1,
             "sourceDuration": 23, "members": [{"curve": "pCube1_rotateY", "plug": "pCube1.ry"}]}},
         {"type": "character", "name": "hero", "data": {"sourceClips": ["walk"]}},
-        {"type": "shadingEngine", "name": "initialShadingGroup", "defaultNode": true},
         {"type": "shadingEngine", "name": "blinn1SG"}]})",
                                            "blocks.json", error))
         << error;
@@ -297,6 +330,7 @@ TEST_F(SceneFile, DataBlocksLoad) {
     MIntArray perFace;
     ASSERT_EQ(MFnMesh(mesh).getConnectedShaders(0, groups, perFace), MS::kSuccess);
     ASSERT_EQ(groups.length(), 2u);
+    EXPECT_EQ(MFnDependencyNode(groups[0]).name(), "initialShadingGroup");
     EXPECT_EQ(MFnDependencyNode(groups[1]).name(), "blinn1SG");
     ASSERT_EQ(perFace.length(), 1u);
     EXPECT_EQ(perFace[0], 1);
@@ -314,9 +348,9 @@ TEST_F(SceneFile, RefusedFileLeavesANewScene) {
     EXPECT_FALSE(k7r_standin::loadSceneText(R"({"format": 1, "nodes": [{"name": "b"}]})",
                                             "bad.json", error));
     EXPECT_EQ(error, "bad.json: $.nodes[0]: missing \"type\"");
-    EXPECT_EQ(nodeNames(), (std::vector<std::string>{"persp", "perspShape", "top", "topShape",
-                                                     "front", "frontShape", "side",
-                                                     "sideShape"}));
+    EXPECT_EQ(nodeNames(), (std::vector<std::string>{"lambert1", "initialShadingGroup", "persp",
+                                                     "perspShape", "top", "topShape", "front",
+                                                     "frontShape", "side", "sideShape"}));
     EXPECT_FALSE(k7r_standin::hasFault("MItDag"));
 
     EXPECT_FALSE(k7r_standin::loadSceneText("{\"format\": 1,", "cut.json", error));

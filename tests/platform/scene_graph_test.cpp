@@ -4,7 +4,9 @@
 #include <maya/MFnAttribute.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MFnDependencyNode.h>
+#include <maya/MColor.h>
 #include <maya/MFnIkJoint.h>
+#include <maya/MFnLambertShader.h>
 #include <maya/MFnMatrixData.h>
 #include <maya/MFnSkinCluster.h>
 #include <maya/MFnTransform.h>
@@ -406,7 +408,8 @@ TEST_F(SceneGraph, DependencyGraphFilterAndTraversal) {
     EXPECT_EQ(walk(MItDependencyGraph::kBreadthFirst, false), (Names{"a", "d", "c"}));
 }
 
-// A new scene: the world, then the default cameras, none of them default nodes.
+// A new scene's DAG: the world, then the default cameras, none of them
+// default nodes.
 TEST_F(SceneGraph, NewSceneWalk) {
     k7r_standin::newScene();
     std::vector<std::string> walk;
@@ -419,6 +422,49 @@ TEST_F(SceneGraph, NewSceneWalk) {
                         "kWorld  default", "kTransform persp", "kCamera perspShape",
                         "kTransform top", "kCamera topShape", "kTransform front",
                         "kCamera frontShape", "kTransform side", "kCamera sideShape"}));
+}
+
+// Before its cameras a new scene holds the host's default shader lambert1,
+// at the lambert defaults, feeding its default shading group; both are
+// default nodes. A file may change lambert1; without the new scene there is
+// neither node.
+TEST_F(SceneGraph, NewSceneDefaultShaderAndGroup) {
+    k7r_standin::newScene();
+    std::vector<std::string> nodes;
+    for (MItDependencyNodes it; !it.isDone(); it.next()) {
+        MFnDependencyNode dependency(it.item());
+        nodes.push_back(std::string(it.item().apiTypeStr()) + " " + dependency.name().asChar() +
+                        (dependency.isDefaultNode() ? " default" : ""));
+    }
+    ASSERT_GE(nodes.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(nodes.begin(), nodes.begin() + 3),
+              (std::vector<std::string>{"kLambert lambert1 default",
+                                        "kShadingEngine initialShadingGroup default",
+                                        "kTransform persp"}));
+    MPlugArray sources;
+    plug("initialShadingGroup", "surfaceShader").connectedTo(sources, true, false);
+    EXPECT_EQ(names(sources), std::vector<std::string>{"lambert1.oc"});
+    MFnLambertShader shader(node("lambert1"));
+    const MColor color = shader.color();
+    EXPECT_EQ((std::vector<float>{color.r, color.g, color.b}),
+              (std::vector<float>{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(shader.diffuseCoeff(), 0.8f);
+    EXPECT_EQ(shader.refractiveIndex(), 1.0f);
+    EXPECT_EQ(shader.glowIntensity(), 0.0f);
+
+    std::string error;
+    ASSERT_TRUE(k7r_standin::loadSceneText(
+        R"({"format": 1, "nodes": [{"type": "lambert", "name": "lambert1", "existing": true,
+             "attributes": {"color": [1, 0, 0]}}]})",
+        "existing.json", error))
+        << error;
+    EXPECT_EQ(MFnLambertShader(node("lambert1")).color().g, 0.0f);
+
+    load(R"({"type": "transform", "name": "a"})");
+    for (MItDependencyNodes it(MFn::kLambert); !it.isDone(); it.next())
+        ADD_FAILURE() << MFnDependencyNode(it.item()).name();
+    for (MItDependencyNodes it(MFn::kShadingEngine); !it.isDone(); it.next())
+        ADD_FAILURE() << MFnDependencyNode(it.item()).name();
 }
 
 // The DAG walk leaves out underworld nodes and what is below them; child()

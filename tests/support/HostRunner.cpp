@@ -50,6 +50,15 @@ struct Pipe {
     }
 };
 
+// A limit of the child (setrlimit is async-signal-safe); one that cannot be
+// set ends the child before it runs the program.
+void setLimit(int resource, long long bytes)
+{
+    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    if (setrlimit(resource, &limit) != 0)
+        _exit(125);
+}
+
 // In the child, after fork: only async-signal-safe calls, then exec.
 [[noreturn]] void execChild(const HostRun& run, const std::string& program,
                             std::vector<char*>& argv, Pipe& out, Pipe& err)
@@ -66,10 +75,12 @@ struct Pipe {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigaction(SIGXFSZ, &ignore, nullptr);
-        const rlimit limit{static_cast<rlim_t>(run.fileSizeLimit),
-                           static_cast<rlim_t>(run.fileSizeLimit)};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        setLimit(RLIMIT_FSIZE, run.fileSizeLimit);
     }
+    if (run.stackLimit >= 0)
+        setLimit(RLIMIT_STACK, run.stackLimit);
+    if (run.memoryLimit >= 0)
+        setLimit(RLIMIT_AS, run.memoryLimit);
     execv(program.c_str(), argv.data());
     _exit(127);
 }

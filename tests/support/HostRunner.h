@@ -14,6 +14,13 @@ struct HostRun {
     // When >= 0, the largest file the child may write (RLIMIT_FSIZE, with
     // SIGXFSZ ignored so that writes past it fail with EFBIG).
     long long fileSizeLimit = -1;
+    // When >= 0, the stack of the child's main thread in bytes
+    // (RLIMIT_STACK). The Windows twin runs with its program's own stack,
+    // which k7rhost.exe sets to the 1 MiB that Windows programs have.
+    long long stackLimit = -1;
+    // When >= 0, the address space the child may use in bytes (RLIMIT_AS):
+    // allocations beyond it fail. A run with it has no Windows twin.
+    long long memoryLimit = -1;
     // The program; the k7rhost of this build by default.
     std::string program;
     // Run k7rhost with --check-faults, so that a fault switch of the scene

@@ -41,8 +41,10 @@ struct XmlCharDeleter {
     if (!context)
         return ::testing::AssertionFailure() << "libxml2 could not make a parser";
     // No network, no entity expansion from outside, and the errors are
-    // reported here instead of on the console.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // reported here instead of on the console. Documents may nest thousands
+    // of elements deep, past libxml2's default depth limit of 256, which
+    // XML_PARSE_HUGE lifts: the check is for well-formedness.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE;
     std::unique_ptr<xmlDoc, DocDeleter> doc(xmlCtxtReadMemory(
         context.get(), text.data(), static_cast<int>(text.size()), "document.xml", nullptr,
         options));

@@ -3,30 +3,34 @@
 #include "NodeValues.h"
 #include "Scene.h"
 
-#include <set>
+#include <unordered_set>
+#include <vector>
 
 namespace k7r_standin {
-namespace {
-
-const Node* findSkinUpstream(const Node& node, std::set<const Node*>& seen) {
-    if (!seen.insert(&node).second) return nullptr;
-    if (node.apiType() == MFn::kSkinClusterFilter) return &node;
-    for (const Connection& connection : currentScene().connections()) {
-        if (connection.destination != &node) continue;
-        if (const Node* found = findSkinUpstream(*connection.source, seen)) return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 const MeshData* meshDataOf(const Node* node) {
     return node != nullptr ? dynamic_cast<const MeshData*>(node->data.get()) : nullptr;
 }
 
+// Depth-first against the direction of the connections, each node's
+// connections in creation order, each node once. The nodes still to visit
+// are kept in a list: a chain of connections may be as long as the scene is
+// large.
 const Node* upstreamSkinCluster(const Node& mesh) {
-    std::set<const Node*> seen;
-    return findSkinUpstream(mesh, seen);
+    const Scene& scene = currentScene();
+    std::vector<const Node*> pending{&mesh};
+    std::unordered_set<const Node*> seen;
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (!seen.insert(node).second) continue;
+        if (node->apiType() == MFn::kSkinClusterFilter) return node;
+        const std::vector<const Connection*> connections = scene.connectionsOf(*node);
+        for (auto it = connections.rbegin(); it != connections.rend(); ++it) {
+            if ((*it)->destination == node) pending.push_back((*it)->source);
+        }
+    }
+    return nullptr;
 }
 
 const std::vector<Point3>& currentPoints(const Node& mesh, const MeshData& data) {

@@ -1,5 +1,7 @@
-// The scene the host starts with, and makes on "new scene": the world and
-// the four default cameras. They are ordinary nodes, not default nodes.
+// The scene the host starts with, and makes on "new scene": the world, the
+// default shader lambert1 with its shading group initialShadingGroup (default
+// nodes, as the host's are: every mesh the user makes without a material uses
+// them), and the four default cameras, which are ordinary nodes.
 #include "Scene.h"
 
 #include <k7r_standin/StandIn.h>
@@ -28,10 +30,22 @@ void addCamera(Scene& scene, const char* name, const double translate[3],
     shape.setValue(keyForAttribute(shape.findAttribute("orthographic")), orthographic);
 }
 
+// lambert1 keeps every attribute at the lambert type's defaults, which are
+// the host's; the host creates these before its cameras.
+void addDefaultShader(Scene& scene) {
+    Node& shader = scene.createNode(*findNodeType("lambert"), "lambert1");
+    Node& group = scene.createNode(*findNodeType("shadingEngine"), "initialShadingGroup");
+    shader.defaultNode = true;
+    group.defaultNode = true;
+    scene.connect(shader, keyForAttribute(shader.findAttribute("outColor")), group,
+                  keyForAttribute(group.findAttribute("surfaceShader")));
+}
+
 } // namespace
 
 std::unique_ptr<Scene> makeNewScene() {
     auto scene = std::make_unique<Scene>();
+    addDefaultShader(*scene);
     const double persp[3] = {28.0, 21.0, 28.0};
     const double perspRotate[3] = {-27.938, 45.0, 0.0};
     const double top[3] = {0.0, 100.1, 0.0};

@@ -19,16 +19,6 @@ std::vector<std::unique_ptr<Scene>>& retiredScenes() {
     return scenes;
 }
 
-void collectPaths(Node* node, DagPathNodes& below, std::vector<DagPathNodes>& out) {
-    below.push_back(node);
-    if (node->parents.empty()) {
-        out.emplace_back(below.rbegin(), below.rend());
-    } else {
-        for (Node* parent : node->parents) collectPaths(parent, below, out);
-    }
-    below.pop_back();
-}
-
 std::vector<std::string> splitPath(const std::string& text) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -163,13 +153,6 @@ DagPathNodes Scene::firstPath(const Node& node) const {
     }
     std::reverse(path.begin(), path.end());
     return path;
-}
-
-std::vector<DagPathNodes> Scene::allPaths(const Node& node) const {
-    std::vector<DagPathNodes> out;
-    DagPathNodes below;
-    collectPaths(const_cast<Node*>(&node), below, out);
-    return out;
 }
 
 std::string Scene::fullPathName(const DagPathNodes& path) {

@@ -61,7 +61,6 @@ public:
     // as long as someone holds it, even after the DAG changes.
     std::shared_ptr<const DagPathTree> pathTree() const;
     DagPathNodes firstPath(const Node& node) const;
-    std::vector<DagPathNodes> allPaths(const Node& node) const;
     static std::string fullPathName(const DagPathNodes& path);
     // The shortest "|"-joined suffix of the path that no other DAG path in
     // the scene ends with.

@@ -1,6 +1,7 @@
 #include "SceneJsonParser.h"
 
 #include "SceneJsonChecks.h"
+#include "SceneJsonTeardown.h"
 
 #include <unordered_set>
 #include <utility>
@@ -24,6 +25,19 @@ std::string parserMessage(const std::exception& error) {
 // is checked against the others once (a hash set once the object grows).
 class SceneJsonBuilder : public nlohmann::json_sax<SceneJson> {
 public:
+    SceneJsonBuilder() = default;
+    SceneJsonBuilder(const SceneJsonBuilder&) = delete;
+    SceneJsonBuilder& operator=(const SceneJsonBuilder&) = delete;
+    // What a failed parse leaves is released without allocating (memory
+    // may be what the parse ran out of).
+    ~SceneJsonBuilder() override {
+        for (Frame& frame : stack_) {
+            for (auto& member : frame.members) dismantle(member.second);
+            dismantle(frame.array);
+        }
+        dismantle(root_);
+    }
+
     SceneJson takeResult() { return std::move(root_); }
 
     bool null() override { return put(SceneJson()); }
@@ -37,8 +51,7 @@ public:
     bool binary(binary_t& value) override { return put(SceneJson(std::move(value))); }
 
     bool start_object(std::size_t) override {
-        stack_.emplace_back();
-        stack_.back().isObject = true;
+        open(true);
         return true;
     }
     bool key(string_t& name) override {
@@ -47,16 +60,21 @@ public:
         frame.pendingKey = std::move(name);
         return true;
     }
+    // The object takes all the memory it needs before any member moves in,
+    // so that a failure leaves the members where the destructor finds them.
     bool end_object() override {
-        Frame frame = std::move(stack_.back());
+        std::vector<std::pair<std::string, SceneJson>>& members = stack_.back().members;
+        SceneJson object = SceneJson::object();
+        SceneJson::object_t& target = object.get_ref<SceneJson::object_t&>();
+        target.reserve(members.size());
+        for (auto& member : members) {
+            target.emplace_back(std::move(member.first), std::move(member.second));
+        }
         stack_.pop_back();
-        SceneJson::object_t object(std::make_move_iterator(frame.members.begin()),
-                                   std::make_move_iterator(frame.members.end()));
-        return put(SceneJson(std::move(object)));
+        return put(std::move(object));
     }
     bool start_array(std::size_t) override {
-        stack_.emplace_back();
-        stack_.back().array = SceneJson::array();
+        open(false);
         return true;
     }
     bool end_array() override {
@@ -70,6 +88,11 @@ public:
     }
 
 private:
+    // Scene files nest a few levels deep. The readers of values, compound
+    // attributes and data blocks follow the nesting call by call, so a
+    // bound on it keeps them within a small stack whatever a file holds.
+    static constexpr std::size_t kMaxNesting = 128;
+
     // Members are compared one by one until there are this many; then they
     // go into a hash set.
     static constexpr std::size_t kLinearKeys = 16;
@@ -95,7 +118,18 @@ private:
         return !frame.keys.insert(name).second;
     }
 
+    void open(bool isObject) {
+        stack_.emplace_back();
+        stack_.back().isObject = isObject;
+        if (!isObject) stack_.back().array = SceneJson::array();
+        if (stack_.size() > kMaxNesting) {
+            fail(pathOfTop(), "nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        }
+    }
+
     bool put(SceneJson value) {
+        // Left with the value when the document cannot grow to take it.
+        const DismantleAtExit release(value);
         if (stack_.empty()) {
             root_ = std::move(value);
         } else if (stack_.back().isObject) {

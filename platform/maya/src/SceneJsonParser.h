@@ -10,7 +10,8 @@
 namespace k7r_standin {
 
 // Throws SceneFileError: "$" and the parser's message for text that is not
-// JSON; the object's JSON path and the key for a key given twice.
+// JSON; the object's JSON path and the key for a key given twice; the path
+// of an object or array nested more than 128 deep.
 SceneJson parseSceneJson(const std::string& text);
 
 } // namespace k7r_standin

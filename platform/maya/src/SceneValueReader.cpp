@@ -1,6 +1,7 @@
 #include "SceneValueReader.h"
 
 #include "SceneJsonChecks.h"
+#include "SceneJsonTeardown.h"
 #include "ValueConversion.h"
 
 namespace k7r_standin {
@@ -29,6 +30,7 @@ void applyCompound(Node& node, const PlugKey& key, const SceneJson& value,
         }
         for (size_t i = 0; i < list.size(); ++i) {
             SceneJson one = SceneJson::object();
+            const DismantleAtExit release(one);
             one["rad"] = list[i];
             applyJsonValue(node, childKey(attribute.children[i].get()), one, element(listPath, i));
         }

@@ -60,6 +60,8 @@ void TriangleMeshBuilder::weldVertices()
     IdenticalCornerGroups groups = groupIdenticalCorners(vertices);
     const std::vector<uint32_t> survivorOf =
         mergeRuns(sortVertexNumbers(groups.heads, vertices), groups);
+    // The member links and tangent sums have served; freed before the
+    // renumbering's own table is made.
     std::vector<uint32_t>().swap(groups.next);
     std::vector<float>().swap(groups.tangentSums);
     compactVertices(groups, survivorOf);

@@ -44,7 +44,9 @@
 
 #include "exporter/command/K7RExporter.h"
 #include "exporter/common/AttributeHelpers.h"
+#include "exporter/common/ExportContext.h"
 #include "exporter/common/ExportOptions.h"
+#include "exporter/common/UnitScale.h"
 #include "exporter/shapes/ShapeExporter.h"
 #include "exporter/shapesfile/ShapeRecordWriters.h"
 #include "exporter/shapesfile/ShapesFileWriter.h"
@@ -204,7 +206,7 @@ void runRecordStages(const IndexedTriangleSet& set, const float center[3], float
     if (mkdtemp(folder) == nullptr)
         std::exit(2);
     stages.file = timed([&] {
-        ShapesFileWriter writer(std::string("Z:") + folder + "/bench.xml", records);
+        ShapesFileWriter writer(locateOutput(std::string("Z:") + folder + "/bench.xml"), records);
         std::ostringstream document;
         if (!writer.write(document))
             std::fprintf(stderr, "export_bench: the shapes file could not be written\n");
@@ -218,7 +220,8 @@ Stages runStages(std::vector<BuilderVertex>& corners, size_t& floatsWritten)
 {
     ExportOptions options;
     options.shapes = options.normals = options.textureCoords = options.skinWeights = true;
-    ShapeExporter writer(options);
+    const ExportContext context(options, userUnitScale());
+    ShapeExporter writer(context);
     MFnMesh mesh(meshNode());
     MFnSkinCluster skinCluster;
     const bool skinned = findSkinCluster(mesh, skinCluster);

@@ -6,6 +6,7 @@
 #include "files/ProtectionKeyTable.h"
 #include "files/Salsa20Path.h"
 #include "files/UGCProtection.h"
+#include "support/MemoryFile.h"
 
 #include <k7r_standin/Win32StandIn.h>
 
@@ -27,25 +28,6 @@ namespace {
 
 constexpr std::size_t totalBytes = 64u << 20;
 constexpr std::size_t callBytes = 1u << 20;
-
-// Discards what is written, like a very fast disk.
-class NullFile : public File {
-public:
-    bool isOpen() const override { return true; }
-    int32_t read(void*, uint32_t) override { return 0; }
-    int32_t write(const void* buffer, uint32_t count) override
-    {
-        benchmark::DoNotOptimize(buffer);
-        return static_cast<int32_t>(count);
-    }
-    bool seek(uint32_t) override { return false; }
-    int32_t getSize() const override { return 0; }
-    bool isEof() const override { return false; }
-    uint64_t getModificationTime() const override { return 0; }
-    int32_t tell() const override { return 0; }
-    bool beginAsyncRead(void*, uint32_t) override { return false; }
-    bool finishAsyncRead(int32_t*) override { return false; }
-};
 
 std::vector<uint8_t> randomBytes(std::size_t count)
 {
@@ -90,7 +72,9 @@ void filterWrite(benchmark::State& state, Salsa20Path path)
     }
     const std::vector<uint8_t>& data = benchData();
     for (auto _ : state) {
-        NullFile sink;
+        // Discards what is written, like a very fast disk.
+        MemoryFile sink;
+        sink.discardWrites = true;
         UGCProtection filter(1, 7, &sink, false);
         for (std::size_t offset = 0; offset < totalBytes; offset += callBytes)
             filter.write(data.data() + offset, callBytes);

@@ -3,6 +3,8 @@
 // through this interface.
 #pragma once
 
+#include "files/FileTarget.h"
+
 #include <cstdint>
 
 class File {
@@ -25,4 +27,9 @@ public:
     // reports its result.
     virtual bool beginAsyncRead(void* buffer, uint32_t count) = 0;
     virtual bool finishAsyncRead(int32_t* count) = 0;
+    // Fills `target` with what the open file writes to, allocating nothing:
+    // a writer that leaves its work unfinished removes exactly the file it
+    // opened (never a device), and refuses a pipe. Left Unknown unless the
+    // implementation can ask the system.
+    virtual void describeTarget(FileTarget& target) const { (void)target; }
 };

@@ -52,20 +52,31 @@ bool NativeFile::open(const char* filePath, FileMode mode)
     path = filePath;
     handle = INVALID_HANDLE_VALUE;
     const OpenArguments arguments = argumentsFor(mode);
-    // A path too long for the buffer fails like a missing file.
+    // A path too long for the buffer fails as Windows fails a path too long.
     WCHAR widePath[widePathUnits];
-    if (!toWidePath(filePath, widePath))
+    if (!toWidePath(filePath, widePath)) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return false;
+    }
     handle = CreateFileW(widePath, arguments.access, arguments.shareMode, nullptr, arguments.creation,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        if (GetLastError() == ERROR_SHARING_VIOLATION)
+        const DWORD error = GetLastError();
+        if (error == ERROR_SHARING_VIOLATION)
             sendSharingViolation(filePath);
+        // The reason stays the caller's to read.
+        SetLastError(error);
         return false;
     }
     if (mode == Append)
         SetFilePointer(handle, 0, nullptr, FILE_END);
-    checkLetterCase(filePath);
+    // The warning never changes the result, not even when there is no
+    // memory left to look the names up: the file is open, and its opener
+    // must get it, so that it can remove a file it leaves unfinished.
+    try {
+        checkLetterCase(filePath);
+    } catch (...) {
+    }
     return true;
 }
 
@@ -152,6 +163,12 @@ bool NativeFile::finishAsyncRead(int32_t* count)
 {
     *count = handle == INVALID_HANDLE_VALUE ? -1 : asyncResult;
     return true;
+}
+
+void NativeFile::describeTarget(FileTarget& target) const
+{
+    if (handle != INVALID_HANDLE_VALUE)
+        target.describe(handle, path.c_str());
 }
 
 uint64_t getFileModificationTime(const char* path)

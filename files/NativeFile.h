@@ -19,7 +19,8 @@ public:
 
     // path is UTF-8. A sharing violation is reported to the message sinks;
     // a path whose letter case differs from the names on disk opens with a
-    // warning.
+    // warning. When it returns false, GetLastError says why (a path too long
+    // for the conversion buffer gives ERROR_FILENAME_EXCED_RANGE).
     bool open(const char* path, FileMode mode);
 
     bool isOpen() const override;
@@ -32,6 +33,7 @@ public:
     int32_t tell() const override;
     bool beginAsyncRead(void* buffer, uint32_t count) override;
     bool finishAsyncRead(int32_t* count) override;
+    void describeTarget(FileTarget& target) const override;
 
 private:
     HANDLE handle = INVALID_HANDLE_VALUE;

@@ -1,3 +1,5 @@
+// The bounding volume every exported mesh carries: a sphere, with the
+// merging, intersection and ray tests the volume interface asks for.
 #pragma once
 
 #include "geometry/BoundingVolume.h"

@@ -1,3 +1,5 @@
+// The interface of bounding volumes, through which volumes are merged,
+// tested and transformed without knowing their shape.
 #pragma once
 
 #include <cstdint>

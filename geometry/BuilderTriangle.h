@@ -1,3 +1,5 @@
+// The triangle record the mesh builder collects, before welding renumbers
+// its corners.
 #pragma once
 
 #include <cstdint>

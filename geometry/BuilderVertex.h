@@ -1,3 +1,5 @@
+// The corner record the mesh builder collects: every attribute a triangle
+// corner of an exported mesh can carry.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The comparison welding sorts corners by and joins them with: equal within
+// a tolerance, field by field.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The curve a NURBS curve's record in the shapes file is built from: a
+// uniform cubic B-spline over the control vertices, with arc-length lookup.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Fast number text for the XML of large meshes, byte for byte what the
+// stream's own formatting would write.
 #pragma once
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// The vertex renumbering of cache optimisation: vertices in the order the
+// optimised triangles first use them.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// A shortcut of welding: the corners that are bitwise alike, grouped before
+// the sort so that they are sorted and joined as one.
 #pragma once
 
 #include <cstdint>

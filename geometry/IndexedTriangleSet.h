@@ -1,3 +1,6 @@
+// An exported mesh as the document and the shapes file hold it: vertex
+// arrays, an index buffer and one subset per material, with the cache
+// optimisation and the XML writer.
 #pragma once
 
 #include <cstdint>

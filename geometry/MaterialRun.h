@@ -1,3 +1,5 @@
+// The mesh builder's record of one material's triangles after sorting,
+// from which it fills the set's subsets.
 #pragma once
 
 #include <cstdint>

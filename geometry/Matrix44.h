@@ -1,3 +1,5 @@
+// The 4x4 matrix that places a bounding volume when it is merged or
+// transformed.
 #pragma once
 
 #include "geometry/Point3.h"

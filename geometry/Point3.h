@@ -1,3 +1,4 @@
+// The point type of the geometry library.
 #pragma once
 
 // A point or direction of three single-precision coordinates.

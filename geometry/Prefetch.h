@@ -1,3 +1,4 @@
+// A cache hint for the hot loops of welding and vertex-cache optimisation.
 #pragma once
 
 // Asks for the memory at p to be brought into the cache ahead of its use.

@@ -1,3 +1,4 @@
+// The fast reciprocal square root with which tangents are normalised.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The solver behind a mesh's bounding sphere.
 #pragma once
 
 #include <cstdint>

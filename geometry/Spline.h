@@ -1,3 +1,5 @@
+// The base of the curve classes: control points between pad points, and
+// lookup by normalised arc length.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Where an exported mesh's triangle corners become an indexed triangle set.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// A fast start for vertex-cache optimisation: the triangles in order of
+// their first scores, sorted by counting.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The key by which vertex-cache optimisation picks its next triangle.
 #pragma once
 
 #include <cstdint>

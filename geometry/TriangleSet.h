@@ -1,3 +1,5 @@
+// The vertex arrays of a mesh, chosen by its attribute flags, and the
+// bounding sphere of its positions.
 #pragma once
 
 #include <cstdint>

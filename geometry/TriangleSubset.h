@@ -1,3 +1,4 @@
+// The part of an indexed triangle set that one material covers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The flags that name the vertex arrays a mesh carries, as the document
+// and the shapes file record them.
 #pragma once
 
 #include <cstdint>

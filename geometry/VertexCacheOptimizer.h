@@ -1,3 +1,5 @@
+// Vertex-cache optimisation: a triangle order for each material subset that
+// reuses the graphics hardware's vertex cache well.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The scores by which vertex-cache optimisation ranks vertices, and so
+// triangles.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The sort of welding, which brings corners that compare equal together.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Tangents for normal-mapped materials: a tangent frame per vertex from
+// positions, normals and texture coordinates.
 #pragma once
 
 #include <cstdint>

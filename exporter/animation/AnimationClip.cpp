@@ -51,7 +51,7 @@ double inMilliseconds(MTime time)
 
 } // namespace
 
-void AnimationExporter::writeClip(MFnClip& clip, std::ostream& out)
+void AnimationExporter::writeClip(MFnClip& clip, const NodeMap& nodeMap, std::ostream& out)
 {
     MObjectArray curves;
     MPlugArray plugs;
@@ -67,7 +67,7 @@ void AnimationExporter::writeClip(MFnClip& clip, std::ostream& out)
     AnimatedTransforms transforms;
     collectAnimatedTransforms(clip, curves.length(), plugs, transforms);
     for (const auto& entry : transforms)
-        writeKeyframes(entry.second, curves, clip, out);
+        writeKeyframes(entry.second, nodeMap, curves, clip, out);
     out << "        </Clip>\n";
 }
 

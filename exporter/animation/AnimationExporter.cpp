@@ -3,7 +3,6 @@
 
 #include "exporter/xml/XmlAttribute.h"
 
-#include <maya/MDistance.h>
 #include <maya/MFn.h>
 #include <maya/MFnCharacter.h>
 #include <maya/MFnClip.h>
@@ -12,12 +11,11 @@
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
-AnimationExporter::AnimationExporter(const ExportContext& context)
-    : nodeMap(context.nodeMap), unitScale(1.0 / MDistance::uiToInternal(1.0))
+AnimationExporter::AnimationExporter(const ExportContext& context) : unitScale(context.unitScale)
 {
 }
 
-bool AnimationExporter::writeAnimation(std::ostream& out)
+bool AnimationExporter::writeAnimation(const ExportContext& context, std::ostream& out)
 {
     MStatus status;
     MItDependencyNodes characters(MFn::kCharacter, &status);
@@ -27,13 +25,14 @@ bool AnimationExporter::writeAnimation(std::ostream& out)
     out << "  <Animation>\n    <AnimationSets>\n";
     for (; !characters.isDone(); characters.next()) {
         MFnCharacter character(characters.item());
-        writeAnimationSet(character, out);
+        writeAnimationSet(character, context.nodeMap, out);
     }
     out << "    </AnimationSets>\n  </Animation>\n";
     return true;
 }
 
-void AnimationExporter::writeAnimationSet(MFnCharacter& character, std::ostream& out)
+void AnimationExporter::writeAnimationSet(MFnCharacter& character, const NodeMap& nodeMap,
+                                          std::ostream& out)
 {
     const int clipCount = character.getSourceClipCount();
     if (clipCount == 0)
@@ -43,7 +42,7 @@ void AnimationExporter::writeAnimationSet(MFnCharacter& character, std::ostream&
     out << ">\n";
     for (int i = 0; i < clipCount; ++i) {
         MFnClip clip(character.getSourceClip(i));
-        writeClip(clip, out);
+        writeClip(clip, nodeMap, out);
     }
     out << "      </AnimationSet>\n";
 }

@@ -19,22 +19,20 @@ class MPlugArray;
 
 class AnimationExporter {
 public:
-    // Reads the node map the Scene pass filled (node identifiers and
-    // orientations); changes nothing in it or in the scene.
+    // Takes the unit scale.
     explicit AnimationExporter(const ExportContext& context);
 
-    AnimationExporter(const AnimationExporter&) = delete;
-    AnimationExporter& operator=(const AnimationExporter&) = delete;
-
-    // Appends the whole section to `out`. False, with nothing written, when
-    // the characters cannot be iterated.
-    bool writeAnimation(std::ostream& out);
+    // Appends the whole section to `out`. Reads the node map the Scene pass
+    // filled (node identifiers and orientations); changes nothing in it or
+    // in the scene. False, with nothing written, when the characters cannot
+    // be iterated.
+    bool writeAnimation(const ExportContext& context, std::ostream& out);
 
     // One character: nothing when it has no source clips.
-    void writeAnimationSet(MFnCharacter& character, std::ostream& out);
+    void writeAnimationSet(MFnCharacter& character, const NodeMap& nodeMap, std::ostream& out);
 
     // One source clip: nothing when it has no member curves.
-    void writeClip(MFnClip& clip, std::ostream& out);
+    void writeClip(MFnClip& clip, const NodeMap& nodeMap, std::ostream& out);
 
     // The member index `transform` holds for the attribute, or -1.
     static std::int32_t findCurve(const AnimatedTransform& transform, const char* attribute);
@@ -58,16 +56,14 @@ public:
 private:
     void collectAnimatedTransforms(MFnClip& clip, unsigned curveCount, const MPlugArray& plugs,
                                    AnimatedTransforms& transforms) const;
-    void writeKeyframes(const AnimatedTransform& transform, const MObjectArray& curves,
-                        MFnClip& clip, std::ostream& out) const;
+    void writeKeyframes(const AnimatedTransform& transform, const NodeMap& nodeMap,
+                        const MObjectArray& curves, MFnClip& clip, std::ostream& out) const;
     void writeKeyframe(KeyframeRecord& record, const ChannelCurveIndex& channelCurveIndex,
                        const NodeRecord& node, const MObjectArray& curves, MFnClip& clip,
                        std::ostream& out) const;
     void groupValues(const ChannelGroup& group, const KeyframeRecord& record,
                      const NodeRecord& node, double values[3]) const;
 
-    const NodeMap& nodeMap;
-    // 1 / (one user length unit in the host's internal unit): translations
-    // are written in the user's unit.
+    // The context's unit scale: translations are written in the user's unit.
     double unitScale;
 };

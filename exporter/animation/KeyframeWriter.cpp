@@ -28,8 +28,8 @@ bool hasAllCurves(const ChannelCurveIndex& channelCurveIndex, std::size_t first,
 } // namespace
 
 void AnimationExporter::writeKeyframes(const AnimatedTransform& transform,
-                                       const MObjectArray& curves, MFnClip& clip,
-                                       std::ostream& out) const
+                                       const NodeMap& nodeMap, const MObjectArray& curves,
+                                       MFnClip& clip, std::ostream& out) const
 {
     // A transform the Scene pass did not export has identifier 0 and no
     // orientations to fold into its rotations.

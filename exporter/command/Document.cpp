@@ -35,7 +35,7 @@ bool writeDocument(std::ostream& out, const std::string& sceneBaseName,
         const auto section = static_cast<Section>(i);
         if (!isSectionWritten(section, options))
             continue;
-        if (section == Section::Shapes && options.binaryFiles) {
+        if (section == Section::Shapes && shapesGoToFile(options)) {
             // The Shapes reference and the external shapes file, with their
             // own line feeds; nothing at all without records.
             if (!shapesFile.write(out))

@@ -1,58 +1,37 @@
 #include "exporter/command/DocumentFile.h"
 
-#include "exporter/command/DocumentPath.h"
+#include "exporter/common/OutputFileMessages.h"
+#include "files/HandleOutputBuffer.h"
+#include "files/UnfinishedFile.h"
+#include "files/WidePath.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <windows.h>
 
 namespace {
 
-// The file the document stream will write: a symbolic link is followed to
-// the file it names, so that a failed export can remove what it wrote there.
-// A path that cannot be resolved is used as it is.
-std::string resolveOnce(const std::string& hostPath)
+// Creates the document, or truncates the file there, sharing it as the C
+// runtime's file streams do: others may read it while it is written.
+HANDLE createDocument(const std::string& path)
 {
-    std::error_code error;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(hostPath, error);
-    return error ? hostPath : resolved.string();
-}
-
-// Removes what an unfinished export wrote. Only a regular file is removed:
-// the path may name a device (a document written to a full device).
-void removeIncompleteDocument(const std::string& openedPath)
-{
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(openedPath, error);
-    if (error || !std::filesystem::is_regular_file(status))
-        return;
-    std::filesystem::remove(openedPath, error);
-}
-
-std::string writeFailure(const std::string& path, int reason)
-{
-    return "Cannot write " + path + ": "
-        + (reason != 0 ? std::strerror(reason) : "the text did not reach the file");
+    WCHAR widePath[widePathUnits];
+    if (!toWidePath(path.c_str(), widePath)) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return INVALID_HANDLE_VALUE;
+    }
+    return CreateFileW(widePath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 // Writes and checks the open document; the caller removes it on failure.
-bool writeAndClose(std::ofstream& out, const std::string& path,
+bool writeAndClose(HandleOutputBuffer& buffer, const std::string& path,
                    const std::function<bool(std::ostream&)>& write, std::string& failure)
 {
-    errno = 0;
-    bool written = write(out);
-    // A full disk shows only when the buffered text is handed to the file;
-    // the reason is read before anything else can change errno.
-    out.flush();
-    int reason = out.fail() ? errno : 0;
-    out.close();
-    if (out.fail() && reason == 0)
-        reason = errno;
-    if (out.fail()) {
-        written = false;
-        failure = writeFailure(path, reason);
+    std::ostream out(&buffer);
+    const bool written = write(out);
+    // A full disk shows when the buffered text is handed to the file.
+    if (!buffer.close()) {
+        failure = writeFailure(path, buffer.failureCode());
+        return false;
     }
     return written;
 }
@@ -63,23 +42,24 @@ bool writeDocumentFile(const std::string& path,
                        const std::function<bool(std::ostream&)>& write, std::string& failure)
 {
     failure.clear();
-    const std::string openedPath = resolveOnce(documentPath(path));
-    std::ofstream out;
-    // From here on every way out that is not success removes the file, an
-    // exception (out of memory) included: the stream opens the file before
-    // it allocates its buffer, so even opening can leave a truncated file.
-    bool written = false;
-    try {
-        out.open(openedPath, std::ios::out | std::ios::binary | std::ios::trunc);
-        if (!out.is_open())
-            return false;
-        written = writeAndClose(out, path, write, failure);
-    } catch (...) {
-        out.close();
-        removeIncompleteDocument(openedPath);
-        throw;
+    // Made before the file exists, and destroyed after the buffer that
+    // closes it: every way out that is not success removes the file, an
+    // exception (out of memory) included.
+    UnfinishedFile unfinished;
+    HANDLE handle = createDocument(path);
+    if (handle == INVALID_HANDLE_VALUE) {
+        failure = openFailure(path, GetLastError());
+        return false;
     }
-    if (!written)
-        removeIncompleteDocument(openedPath);
-    return written;
+    unfinished.target().describe(handle, path.c_str());
+    if (unfinished.target().kind() == FileTargetKind::Pipe) {
+        CloseHandle(handle);
+        failure = pipeFailure(path);
+        return false;
+    }
+    HandleOutputBuffer buffer(handle);
+    if (!writeAndClose(buffer, path, write, failure))
+        return false;
+    unfinished.keep();
+    return true;
 }

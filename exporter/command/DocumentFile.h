@@ -5,18 +5,21 @@
 #include <ostream>
 #include <string>
 
-// Opens the document at `path` (a Windows path) for writing, binary and
-// truncating, and hands the stream to `write`. After the last write the
-// stream is flushed, closed and checked. Returns true only when the file
-// opened, `write` returned true and every byte reached the file.
+// Opens the document at `path` (a UTF-8 Windows path) for writing, truncating
+// an existing file, and hands the stream to `write`. After the last write
+// the text is flushed, the file closed and checked. Returns true only when
+// the file opened, `write` returned true and every byte reached the file.
 //
-// On any failure after the file was opened, the file that was opened is
-// removed: when `path` is a symbolic link, the regular file it leads to,
-// which this export truncated and partly wrote. A device is never removed.
-// When the text could not be written completely (a full disk, an I/O error),
-// `failure` receives "Cannot write <path>: <the system's reason>"; a document
-// that cannot be opened, or a writer that returns false, leaves it empty.
-// An exception from `write` removes the file too and is passed on.
+// Only a file on disk (new or existing) or a device is written; a pipe is
+// refused, since a writer could wait on its reader for ever. On any failure
+// after the file was opened, the file that was opened is removed: when
+// `path` leads through a symbolic link, the file the link names, which this
+// export created or truncated; the link stays. A device is never removed.
+//
+// `failure` receives the one error line: "Cannot open <path>: <reason>" or
+// "Cannot write <path>: <reason>", with the system's reason. A writer that
+// returns false reports its own failure and leaves `failure` empty. An
+// exception from `write` removes the file too and is passed on.
 bool writeDocumentFile(const std::string& path,
                        const std::function<bool(std::ostream&)>& write,
                        std::string& failure);

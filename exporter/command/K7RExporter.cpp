@@ -7,6 +7,9 @@
 #include "exporter/command/SectionPasses.h"
 #include "exporter/common/ExportContext.h"
 #include "exporter/common/ExportOptions.h"
+#include "exporter/common/OutputFileMessages.h"
+#include "exporter/common/OutputLocation.h"
+#include "exporter/common/UnitScale.h"
 #include "exporter/shapesfile/ShapesFileWriter.h"
 #include "files/FileSystem.h"
 #include "files/NativeFileLoader.h"
@@ -25,18 +28,19 @@ namespace {
 
 // The directory of the document becomes a loader of the registry, through
 // which the external shapes file is opened. The registry owns it until the
-// library is unloaded; every export adds one.
-void registerExportDirectory(const std::string& outputPath)
+// library is unloaded; every export adds one. A relative document path (the
+// current directory was unknown) is taken from the working directory, and so
+// is the shapes path beside it: that loader puts no directory in front.
+void registerExportDirectory(const OutputLocation& output)
 {
-    std::string directory;
-    getDirectory(outputPath, directory);
-    fileSystem.addLoader(new NativeFileLoader(directory.c_str(), 10));
+    const std::string base = isAbsolutePath(output.path.c_str()) ? output.directory : "";
+    fileSystem.addLoader(new NativeFileLoader(base.c_str(), 10));
 }
 
 // The key table is read only when a shapes file will be written.
 bool needsKeyTable(const ExportOptions& options, const ExportContext& context)
 {
-    return options.shapes && options.binaryFiles && !context.shapeRecords.empty();
+    return shapesGoToFile(options) && !context.shapeRecords.empty();
 }
 
 // Loads the key table before anything is written, so a missing or damaged
@@ -50,11 +54,43 @@ bool loadKeyTable()
     return false;
 }
 
+void showError(const std::string& text)
+{
+    MGlobal::displayError(MString(text.c_str()));
+}
+
 std::string documentName(const std::string& scenePath)
 {
     std::string name;
     getSceneBaseName(scenePath, name);
     return name.empty() ? "untitled" : name;
+}
+
+// Writes the document, and the shapes file at its Shapes section. On a
+// failure shows the one error that says what failed first; neither file is
+// left behind then.
+bool writeOutputFiles(const ExportOptions& options, ExportContext& context,
+                      const SectionBuffers& sections)
+{
+    const std::string name = documentName(context.scenePath);
+    ShapesFileWriter shapesFile(context.output, context.shapeRecords);
+    std::string failure;
+    const bool written = writeDocumentFile(
+        context.output.path,
+        [&](std::ostream& out) { return writeDocument(out, name, options, sections, shapesFile); },
+        failure);
+    if (written) {
+        shapesFile.keep();
+        return true;
+    }
+    // The shapes file is written inside the document: when it failed, it
+    // failed first, and the document only stopped because of it.
+    if (!shapesFile.failure().empty())
+        failure = shapesFile.failure();
+    else if (failure.empty())
+        failure = writeFailure(context.output.path, NO_ERROR);
+    showError(failure);
+    return false;
 }
 
 } // namespace
@@ -87,50 +123,41 @@ MStatus K7RExporter::runExport(const MArgList& args)
 {
     const ExportOptions options = readExportOptions(args);
     std::string argument;
-    if (!readOutputPathArgument(args, argument))
+    if (!readOutputPathArgument(args, argument)) {
+        showError("-f PATH is required");
         return MS::kFailure;
+    }
 
-    // Every map, list and buffer lives for this one call.
-    ExportContext context;
-    context.outputPath = resolveOutputPath(argument);
-    MGlobal::displayInfo(MString(("Export scene to: " + context.outputPath).c_str()));
+    // Every map, list and buffer lives for this one call; the options and
+    // the unit scale are read once for all passes.
+    ExportContext context(options, userUnitScale());
+    context.output = locateOutput(resolveOutputPath(argument));
+    MGlobal::displayInfo(MString(("Export scene to: " + context.output.path).c_str()));
 
-    registerExportDirectory(context.outputPath);
+    registerExportDirectory(context.output);
 
     SectionBuffers sections;
     for (const SectionPass& pass : sectionPasses) {
         if (!isPassEnabled(pass, options))
             continue;
-        if (!pass.run(options, context, sections[pass.section]))
+        const bool succeeded = pass.run(context, sections[pass.section]);
+        if (!succeeded && pass.result == PassResult::FailureEndsExport) {
+            showError("Cannot export " + context.output.path + ": " + passFailureReason(pass, context));
             return MS::kFailure;
+        }
     }
     // A section stream fails only when its text could not grow: the section
     // is incomplete, and no document may be written from it.
     if (!sections.allRendered()) {
-        MGlobal::displayError(
-            MString(("Cannot export " + context.outputPath + ": not enough memory").c_str()));
+        showError("Cannot export " + context.output.path + ": not enough memory");
         return MS::kFailure;
     }
 
     if (needsKeyTable(options, context) && !loadKeyTable())
         return MS::kFailure;
 
-    const std::string name = documentName(context.scenePath);
-    ShapesFileWriter shapesFile(context.outputPath, context.shapeRecords);
-    std::string failure;
-    const bool written = writeDocumentFile(
-        context.outputPath,
-        [&](std::ostream& out) { return writeDocument(out, name, options, sections, shapesFile); },
-        failure);
-    if (written)
-        shapesFile.keep();
-    if (!written) {
-        if (failure.empty())
-            failure = shapesFile.failure();
-        if (!failure.empty())
-            MGlobal::displayError(MString(failure.c_str()));
+    if (!writeOutputFiles(options, context, sections))
         return MS::kFailure;
-    }
     // The document is complete: a message that cannot be shown for want of
     // memory does not turn the export into a failure.
     try {

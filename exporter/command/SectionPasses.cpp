@@ -6,100 +6,82 @@
 #include "exporter/scene/SceneExporter.h"
 #include "exporter/shapes/ShapeExporter.h"
 #include "exporter/userattributes/UserAttributeExporter.h"
+#include "files/PathHelpers.h"
 
 #include <maya/MGlobal.h>
+#include <maya/MStatus.h>
 #include <maya/MString.h>
 
-#include <algorithm>
 #include <string>
 
 namespace {
 
-// The path up to and including its last "/", or the whole path without one.
-std::string directoryOf(const std::string& path)
+bool succeeded(const MStatus& status)
 {
-    const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(0, slash + 1);
+    return status == MS::kSuccess;
 }
 
-// The Scene pass hands out the node, shape, material, file and emitter
-// identifiers the later passes continue; its status is not consulted: a
-// failed Scene pass leaves an empty Scene section.
-bool runScene(const ExportOptions& options, ExportContext& context, std::ostream& buffer)
+bool succeeded(bool done)
 {
-    SceneExporter writer(options);
-    writer.writeScene(context, buffer);
-    return true;
+    return done;
 }
 
-// Particle systems with their emitter shapes and materials; the result is not
-// consulted: a failed pass leaves an empty Dynamics section.
-bool runDynamics(const ExportOptions& options, ExportContext& context, std::ostream& buffer)
+// Every section writer is built from the context alone, and its entry point
+// takes the context and the section's buffer.
+template <typename Writer, auto entryPoint>
+bool runWriter(ExportContext& context, std::ostream& buffer)
 {
-    DynamicsExporter writer(options.particleSystems, options.verbose);
-    writer.writeDynamics(context, buffer);
-    return true;
-}
-
-// The shapes the earlier passes referenced, inline or as records of the
-// external shapes file; a failure ends the export.
-bool runShapes(const ExportOptions& options, ExportContext& context, std::ostream& buffer)
-{
-    ShapeExporter writer(options);
-    return writer.writeShapes(context, buffer) == MS::kSuccess;
+    Writer writer(context);
+    return succeeded((writer.*entryPoint)(context, buffer));
 }
 
 // The scene file's path as the host reports it; empty for an unsaved scene
 // or when the query fails (which is no failure of the export).
-bool runSceneQuery(const ExportOptions& options, ExportContext& context, std::ostream&)
+bool querySceneFile(ExportContext& context, std::ostream&)
 {
     MString result;
-    MGlobal::executeCommand("file -q -sceneName", result, options.verbose, false);
+    MGlobal::executeCommand("file -q -sceneName", result, context.options.verbose, false);
     context.scenePath = result.asChar();
-    context.sceneDirectory = directoryOf(context.scenePath);
-    // An output path given with backslashes ("C:\out\level.xml", usual from
-    // scripts) still names its directory: paths are compared with "/" only.
-    std::string outputPath = context.outputPath;
-    std::replace(outputPath.begin(), outputPath.end(), '\\', '/');
-    context.exportDirectory = directoryOf(outputPath);
-    return true;
-}
-
-// Texture files and materials; false ends the export.
-bool runFilesAndMaterials(const ExportOptions& options, ExportContext& context,
-                          std::ostream& buffer)
-{
-    MaterialExporter writer(options, context);
-    return writer.writeFilesAndMaterials(context, options.shapes, buffer);
-}
-
-// Keyframe animation of the characters' clips; false (the characters cannot
-// be iterated) ends the export.
-bool runAnimation(const ExportOptions&, ExportContext& context, std::ostream& buffer)
-{
-    AnimationExporter writer(context);
-    return writer.writeAnimation(buffer);
-}
-
-// User attributes of the exported transforms; the result is not consulted.
-bool runUserAttributes(const ExportOptions&, ExportContext& context, std::ostream& buffer)
-{
-    UserAttributeExporter writer(context);
-    writer.writeUserAttributes(buffer);
+    // Without a "/" the directory is the whole path (getDirectory leaves it).
+    context.sceneDirectory = context.scenePath;
+    getDirectory(context.scenePath, context.sceneDirectory);
     return true;
 }
 
 } // namespace
 
 const std::array<SectionPass, 7> sectionPasses = {{
-    {true, Section::Scene, nullptr, runScene},
-    {true, Section::Dynamics, &ExportOptions::particleSystems, runDynamics},
-    {true, Section::Shapes, &ExportOptions::shapes, runShapes},
-    {false, Section::Scene, nullptr, runSceneQuery},
-    {true, Section::FilesAndMaterials, nullptr, runFilesAndMaterials},
-    {true, Section::Animation, &ExportOptions::animation, runAnimation},
-    {true, Section::UserAttributes, &ExportOptions::userAttributes, runUserAttributes},
+    // The Scene pass hands out the node, shape, material, file and emitter
+    // identifiers the later passes continue; a failed Scene pass leaves an
+    // empty Scene section.
+    {true, Section::Scene, nullptr, PassResult::NotConsulted,
+     runWriter<SceneExporter, &SceneExporter::writeScene>, ""},
+    // Particle systems with their emitter shapes and materials; a failed
+    // pass leaves an empty Dynamics section.
+    {true, Section::Dynamics, &ExportOptions::particleSystems, PassResult::NotConsulted,
+     runWriter<DynamicsExporter, &DynamicsExporter::writeDynamics>, ""},
+    // The shapes the earlier passes referenced, inline or as records of the
+    // external shapes file.
+    {true, Section::Shapes, &ExportOptions::shapes, PassResult::FailureEndsExport,
+     runWriter<ShapeExporter, &ShapeExporter::writeShapes>, "the Shapes section could not be written"},
+    // The scene's directory, against which the Files section completes paths.
+    {false, Section::Scene, nullptr, PassResult::NotConsulted, querySceneFile, ""},
+    // Texture files and materials.
+    {true, Section::FilesAndMaterials, nullptr, PassResult::FailureEndsExport,
+     runWriter<MaterialExporter, &MaterialExporter::writeFilesAndMaterials>, "the Files and Materials sections could not be written"},
+    // Keyframe animation of the characters' clips; the pass fails when the
+    // characters cannot be iterated.
+    {true, Section::Animation, &ExportOptions::animation, PassResult::FailureEndsExport,
+     runWriter<AnimationExporter, &AnimationExporter::writeAnimation>, "the Animation section cannot list the characters"},
+    // User attributes of the exported transforms.
+    {true, Section::UserAttributes, &ExportOptions::userAttributes, PassResult::NotConsulted,
+     runWriter<UserAttributeExporter, &UserAttributeExporter::writeUserAttributes>, ""},
 }};
+
+std::string passFailureReason(const SectionPass& pass, const ExportContext& context)
+{
+    return context.failureReason.empty() ? std::string(pass.failure) : context.failureReason;
+}
 
 bool isPassEnabled(const SectionPass& pass, const ExportOptions& options)
 {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 // The document's sections, in the order the document lists them.
 enum class Section : std::size_t {
@@ -49,6 +50,14 @@ private:
     std::array<std::ostringstream, sectionCount> texts;
 };
 
+// What a pass's result does to the export.
+enum class PassResult {
+    // Not looked at: the section is written whatever the pass reports.
+    NotConsulted,
+    // A failure ends the export before the document is opened.
+    FailureEndsExport,
+};
+
 struct SectionPass {
     // The section the pass renders; a pass without one (hasSection false)
     // only prepares what later passes need.
@@ -56,15 +65,23 @@ struct SectionPass {
     Section section;
     // The flag that asks for the pass and its section; nullptr: every export.
     bool ExportOptions::*flag;
-    // Runs the section's writer into `buffer`. False ends the export before
-    // the document is opened.
-    bool (*run)(const ExportOptions& options, ExportContext& context, std::ostream& buffer);
+    PassResult result;
+    // Runs the pass into `buffer`: the section's writer, built from the
+    // context, or the scene-file query. True when the pass succeeded.
+    bool (*run)(ExportContext& context, std::ostream& buffer);
+    // Why the export ended when the pass failed and its writer gave no
+    // reason of its own in context.failureReason ("" for passes whose
+    // result is not consulted).
+    const char* failure;
 };
 
 // The passes in the order they run: Scene, Dynamics, Shapes, the scene-file
 // query, Files and Materials, Animation, UserAttributes. Later passes build on
 // the identifiers earlier ones handed out.
 extern const std::array<SectionPass, 7> sectionPasses;
+
+// Why `pass` ended the export: its writer's own reason, or the pass's.
+std::string passFailureReason(const SectionPass& pass, const ExportContext& context);
 
 // True when the export asks for the pass (its flag is given, or it has none).
 bool isPassEnabled(const SectionPass& pass, const ExportOptions& options);

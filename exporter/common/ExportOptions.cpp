@@ -48,6 +48,11 @@ ExportOptions readExportOptions(const MArgList& args)
     return options;
 }
 
+bool shapesGoToFile(const ExportOptions& options)
+{
+    return options.shapes && options.binaryFiles;
+}
+
 bool readOutputPathArgument(const MArgList& args, std::string& path)
 {
     const unsigned index = args.flagIndex("f", "file");

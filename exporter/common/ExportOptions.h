@@ -31,6 +31,11 @@ struct ExportOptions {
 // "-verbose"). The command registers no syntax, so the raw list is read.
 ExportOptions readExportOptions(const MArgList& args);
 
+// True when the shapes go to the external shapes file instead of the Shapes
+// section: "shapes" and "binaryfiles" are both given. The Shapes writer, the
+// document writer and the command ask here.
+bool shapesGoToFile(const ExportOptions& options);
+
 // The argument that follows "-f" / "-file", as 8-bit text. False when the
 // flag is absent or is the last argument.
 bool readOutputPathArgument(const MArgList& args, std::string& path);

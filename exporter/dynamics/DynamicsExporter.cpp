@@ -6,7 +6,6 @@
 #include "exporter/xml/XmlAttribute.h"
 
 #include <maya/MDagPath.h>
-#include <maya/MDistance.h>
 #include <maya/MFnParticleSystem.h>
 #include <maya/MGlobal.h>
 #include <maya/MItDag.h>
@@ -25,10 +24,7 @@ void warnAbout(const char* what, MFnParticleSystem& particle)
 
 } // namespace
 
-DynamicsExporter::DynamicsExporter(bool particleSystems, bool verbose)
-    : particleSystems(particleSystems),
-      verbose(verbose),
-      unitScale(1.0 / MDistance::uiToInternal(1.0))
+DynamicsExporter::DynamicsExporter(const ExportContext& context) : unitScale(context.unitScale)
 {
 }
 

@@ -14,7 +14,8 @@ class ParticleSystemLinks;
 
 class DynamicsExporter {
 public:
-    DynamicsExporter(bool particleSystems, bool verbose);
+    // Takes the unit scale; no flag changes what this section holds.
+    explicit DynamicsExporter(const ExportContext& context);
 
     // Writes the whole section into `out`. False, writing nothing, when the
     // DAG cannot be walked.
@@ -31,10 +32,6 @@ private:
                                     std::ostream& out) const;
     void writeFieldElements(const ParticleSystemLinks& links, std::ostream& out) const;
 
-    // Neither flag changes what is written; they are kept as given.
-    bool particleSystems;
-    bool verbose;
-    // 1 / (one user length unit in the host's internal unit): lengths the
-    // host gives are multiplied by it.
+    // The context's unit scale: lengths the host gives are multiplied by it.
     double unitScale;
 };

@@ -41,22 +41,22 @@ void warnUnsupportedShader(const MObject& node, const MString& name)
 
 } // namespace
 
-MaterialExporter::MaterialExporter(const ExportOptions& options, const ExportContext& context)
-    : relativePaths(options.relativePaths),
-      verbose(options.verbose),
+MaterialExporter::MaterialExporter(const ExportContext& context)
+    : relativePaths(context.options.relativePaths),
+      shapesExported(context.options.shapes),
+      verbose(context.options.verbose),
       sceneDirectory(context.sceneDirectory),
-      exportDirectory(context.exportDirectory),
+      exportDirectory(context.output.directory),
       lowerSceneDirectory(toLowerAscii(sceneDirectory)),
       lowerExportDirectory(toLowerAscii(exportDirectory))
 {
 }
 
-bool MaterialExporter::writeFilesAndMaterials(ExportContext& context, bool shapesExported,
-                                              std::ostream& out)
+bool MaterialExporter::writeFilesAndMaterials(ExportContext& context, std::ostream& out)
 {
     std::ostringstream materials;
     std::ostringstream files;
-    if (!writeMaterials(context, shapesExported, materials))
+    if (!writeMaterials(context, materials))
         return false;
     if (!writeFiles(context.fileIdMap, context.customFileIdMap, files))
         return false;
@@ -65,8 +65,7 @@ bool MaterialExporter::writeFilesAndMaterials(ExportContext& context, bool shape
     return true;
 }
 
-bool MaterialExporter::writeMaterials(ExportContext& context, bool shapesExported,
-                                      std::ostream& out)
+bool MaterialExporter::writeMaterials(ExportContext& context, std::ostream& out)
 {
     out << "  <Materials>\n";
     for (MItDependencyNodes it(MFn::kLambert); !it.isDone(); it.next()) {

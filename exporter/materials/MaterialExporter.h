@@ -5,7 +5,6 @@
 #pragma once
 
 #include "exporter/common/ExportContext.h"
-#include "exporter/common/ExportOptions.h"
 #include "exporter/materials/TextureKind.h"
 
 #include <cstdint>
@@ -19,20 +18,20 @@ struct MaterialRecord;
 
 class MaterialExporter {
 public:
-    // Takes relativePaths and verbose from the options (floatEpsilon changes
-    // nothing these sections write) and the scene and export directories
-    // from the context.
-    MaterialExporter(const ExportOptions& options, const ExportContext& context);
+    // Takes the flags relativePaths, shapes and verbose (floatEpsilon
+    // changes nothing these sections write), the scene's directory and the
+    // output document's.
+    explicit MaterialExporter(const ExportContext& context);
 
     // Renders both sections and appends the Files text, then the Materials
-    // text, to `out`. `shapesExported`: with shapes only the shaders the
-    // earlier passes gave a material identifier are written; without, every
-    // supported shader gets one.
-    bool writeFilesAndMaterials(ExportContext& context, bool shapesExported, std::ostream& out);
+    // text, to `out`.
+    bool writeFilesAndMaterials(ExportContext& context, std::ostream& out);
 
     // One Material element per lambert, phong and blinn shader, in the
-    // host's order; other shaders of the lambert family get a warning.
-    bool writeMaterials(ExportContext& context, bool shapesExported, std::ostream& out);
+    // host's order; other shaders of the lambert family get a warning. With
+    // shapes only the shaders the earlier passes gave a material identifier
+    // are written; without, every supported shader gets one.
+    bool writeMaterials(ExportContext& context, std::ostream& out);
 
     // One File element per texture node that has a file identifier, then
     // one per custom file.
@@ -67,6 +66,7 @@ private:
                        std::ostream& out) const;
 
     bool relativePaths;
+    bool shapesExported;
     bool verbose;
     std::string sceneDirectory;
     std::string exportDirectory;

@@ -94,14 +94,16 @@ bool MaterialExporter::writeFile(std::string path, std::uint32_t fileId,
     const std::string lowerPath = toLowerAscii(path);
 
     // Relative to the scene's directory when the file lies below it, else to
-    // the export directory when the two share a directory.
+    // the export directory when the two share a directory. A document path
+    // without a directory (a bare name, the current directory unknown) gives
+    // nothing to be relative to.
     bool relativePath = false;
     if (relativePaths) {
         if (!lowerSceneDirectory.empty() && lowerPath.compare(0, lowerSceneDirectory.size(),
                                                               lowerSceneDirectory) == 0) {
             path.erase(0, sceneDirectory.size());
             relativePath = true;
-        } else {
+        } else if (!lowerExportDirectory.empty()) {
             relativePath = makeRelativePath(lowerExportDirectory, lowerPath, path, path);
         }
     }

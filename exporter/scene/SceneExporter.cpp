@@ -5,7 +5,6 @@
 #include "exporter/xml/XmlAttribute.h"
 
 #include <maya/MDagPath.h>
-#include <maya/MDistance.h>
 #include <maya/MFn.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MGlobal.h>
@@ -16,10 +15,10 @@
 #include <cstring>
 #include <vector>
 
-SceneExporter::SceneExporter(const ExportOptions& options)
-    : options(options),
+SceneExporter::SceneExporter(const ExportContext& context)
+    : options(context.options),
       selectionList(),
-      unitScale(1.0 / MDistance::uiToInternal(1.0)),
+      unitScale(context.unitScale),
       nodeCounter(0)
 {
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "exporter/common/ExportContext.h"
-#include "exporter/common/ExportOptions.h"
 #include "exporter/scene/ExtraAttributeTables.h"
 
 #include <maya/MFnTransform.h>
@@ -23,8 +22,9 @@ class MObject;
 
 class SceneExporter {
 public:
-    // Reads the flags that decide which nodes and kinds are exported.
-    explicit SceneExporter(const ExportOptions& options);
+    // Takes the flags that decide which nodes and kinds are exported, and
+    // the unit scale.
+    explicit SceneExporter(const ExportContext& context);
     ~SceneExporter();
 
     SceneExporter(const SceneExporter&) = delete;
@@ -96,12 +96,11 @@ private:
     bool writeDynamic(MFnTransform& emitter, ExportContext& context, std::ostream& out);
 
     // lights, cameras, defaultCameras, shapes, skinWeights, nurbsCurves, ik
-    // and selection decide what is exported.
+    // and selection decide what is exported (the context's options).
     const ExportOptions& options;
     // With `selection`: the paths of the selected nodes and of all their ancestors.
     MSelectionList selectionList;
-    // 1 / (one user length unit in the host's internal unit): lengths the
-    // host gives are multiplied by it.
+    // The context's unit scale: lengths the host gives are multiplied by it.
     double unitScale;
     // The last node identifier handed out.
     std::uint32_t nodeCounter;

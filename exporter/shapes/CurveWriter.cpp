@@ -35,6 +35,7 @@ MStatus ShapeExporter::writeNurbsCurve(const MObject& node, ExportContext& conte
     MPointArray cvs;
     if (curve.getCVs(cvs, MSpace::kObject) != MS::kSuccess) {
         MGlobal::displayWarning("k7rExport: NurbsCurve can't get CVs (" + path + ")");
+        context.failureReason = "the control vertices of the curve " + name + " cannot be read";
         return MS::kFailure;
     }
     const CurveForm kept = curveForm(form, degree, cvs.length());

@@ -5,7 +5,6 @@
 #include "exporter/shapesfile/ShapeRecordWriters.h"
 #include "geometry/CubicSpline.h"
 
-#include <maya/MDistance.h>
 #include <maya/MFn.h>
 #include <maya/MFnMesh.h>
 #include <maya/MItDependencyNodes.h>
@@ -17,15 +16,15 @@
 #include <utility>
 #include <vector>
 
-ShapeExporter::ShapeExporter(const ExportOptions& options)
-    : normals(options.normals),
-      colors(options.colors),
-      textureCoords(options.textureCoords),
-      skinWeights(options.skinWeights),
-      nurbscurves(options.nurbsCurves),
-      verbose(options.verbose),
-      binaryfiles(options.binaryFiles),
-      unitScale(1.0 / MDistance::uiToInternal(1.0))
+ShapeExporter::ShapeExporter(const ExportContext& context)
+    : normals(context.options.normals),
+      colors(context.options.colors),
+      textureCoords(context.options.textureCoords),
+      skinWeights(context.options.skinWeights),
+      nurbscurves(context.options.nurbsCurves),
+      verbose(context.options.verbose),
+      binaryfiles(shapesGoToFile(context.options)),
+      unitScale(context.unitScale)
 {
 }
 
@@ -33,8 +32,10 @@ MStatus ShapeExporter::writeShapes(ExportContext& context, std::ostream& out)
 {
     MStatus status;
     MItDependencyNodes nodes(MFn::kInvalid, &status);
-    if (status != MS::kSuccess)
+    if (status != MS::kSuccess) {
+        context.failureReason = "the Shapes section cannot list the scene's nodes";
         return MS::kFailure;
+    }
     if (!binaryfiles)
         out << "  <Shapes>\n";
     // Meshes and curves appear in one sequence, in the host's node order.
@@ -83,6 +84,7 @@ bool ShapeExporter::handOverRecord(ExportContext& context, const ShapeRecordSour
     if (record.type == 0) {
         MGlobal::displayWarning(
             MString(("k7rExport: Shape too large for the shapes file (" + shape.name + ")").c_str()));
+        context.failureReason = "the shape " + shape.name + " is too large for the shapes file";
         return false;
     }
     context.shapeRecords.push_back(std::move(record));

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "exporter/common/ExportContext.h"
-#include "exporter/common/ExportOptions.h"
 
 #include <maya/MStatus.h>
 
@@ -24,8 +23,8 @@ class TriangleMeshBuilder;
 class ShapeExporter {
 public:
     // Takes the flags normals, colors, textureCoords, skinWeights,
-    // nurbscurves, binaryfiles and verbose, and the unit scale of the scene.
-    explicit ShapeExporter(const ExportOptions& options);
+    // nurbscurves, binaryfiles and verbose, and the unit scale.
+    explicit ShapeExporter(const ExportContext& context);
 
     ShapeExporter(const ShapeExporter&) = delete;
     ShapeExporter& operator=(const ShapeExporter&) = delete;
@@ -80,6 +79,8 @@ private:
     // warning naming the shape, when the record is too large for the file.
     bool handOverRecord(ExportContext& context, const ShapeRecordSource& shape);
 
+    // Copies of the options: normals and textureCoords are cleared for the
+    // rest of the pass when the host cannot give them for a mesh.
     bool normals;
     bool colors;
     bool textureCoords;
@@ -87,7 +88,7 @@ private:
     bool nurbscurves;
     bool verbose;
     bool binaryfiles;
-    // 1 / (one user length unit in the host's internal unit): points and
-    // control vertices are multiplied by it, normals are not.
+    // The context's unit scale: points and control vertices are multiplied
+    // by it, normals are not.
     double unitScale;
 };

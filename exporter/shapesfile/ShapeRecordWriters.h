@@ -1,7 +1,7 @@
 // Building the records of the external shapes file.
 #pragma once
 
-#include "exporter/shapesfile/ShapeRecord.h"
+#include "exporter/common/ShapeRecord.h"
 
 #include <cstdint>
 #include <memory>

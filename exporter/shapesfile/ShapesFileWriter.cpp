@@ -1,10 +1,9 @@
 #include "exporter/shapesfile/ShapesFileWriter.h"
 
+#include "exporter/common/OutputFileMessages.h"
 #include "exporter/xml/XmlAttribute.h"
 #include "files/FileSystem.h"
 #include "files/KeyRowChoice.h"
-#include "files/PathHelpers.h"
-#include "files/RemoveFile.h"
 #include "files/UGCProtection.h"
 #include "geometry/BigEndian.h"
 
@@ -36,39 +35,6 @@ bool writeWord(File& file, uint32_t value)
     return writeAll(file, bytes, 4);
 }
 
-// Why a write failed, as far as the system says.
-std::string writeFailureReason()
-{
-    switch (GetLastError()) {
-    case NO_ERROR:
-        return "the file could not be written completely";
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return "there is not enough space on the disk";
-    case ERROR_ACCESS_DENIED:
-        return "access is denied";
-    default:
-        return "system error " + std::to_string(GetLastError());
-    }
-}
-
-std::string forwardSlashes(std::string path)
-{
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
-
-// Where this export's own loader puts a relative path: after the directory
-// of the document.
-std::string openedPath(const std::string& shapesPath, const std::string& outputPath)
-{
-    if (isAbsolutePath(shapesPath.c_str()))
-        return shapesPath;
-    std::string directory;
-    getDirectory(outputPath, directory);
-    return directory + shapesPath;
-}
-
 // The header on the file itself, then the enciphered record stream. Every
 // record's buffer is freed once written, and all of them on a failure.
 bool writeStream(FilePointer file, const std::string& path, ShapeRecordList& records,
@@ -89,7 +55,7 @@ bool writeStream(FilePointer file, const std::string& path, ShapeRecordList& rec
             break;
     }
     if (!written) {
-        failureText = "Cannot write " + path + ": " + writeFailureReason();
+        failureText = writeFailure(path, GetLastError());
         for (ShapeRecord& record : records)
             record.data.reset();
     }
@@ -106,20 +72,9 @@ int32_t chooseKeyRow()
     return static_cast<int32_t>(std::min(std::max(row, 1u), n));
 }
 
-ShapesFileWriter::ShapesFileWriter(const std::string& outputPath, ShapeRecordList& records)
-    : outputPath(outputPath), records(records)
+ShapesFileWriter::ShapesFileWriter(const OutputLocation& output, ShapeRecordList& records)
+    : output(output), records(records)
 {
-}
-
-ShapesFileWriter::~ShapesFileWriter()
-{
-    if (kept || writtenPath.empty())
-        return;
-    try {
-        removeFile(writtenPath.c_str());
-    } catch (...) {
-        // Nothing more can be done while unwinding from a failure.
-    }
 }
 
 std::string ShapesFileWriter::shapesFilePath(const std::string& outputPath)
@@ -130,19 +85,21 @@ std::string ShapesFileWriter::shapesFilePath(const std::string& outputPath)
     return path;
 }
 
-std::string ShapesFileWriter::shapesFileName(const std::string& outputPath)
+std::string ShapesFileWriter::shapesFileName(const OutputLocation& output)
 {
-    std::string name;
-    getFileName(forwardSlashes(outputPath) + ".shapes", name);
-    return name;
+    return output.fileName + ".shapes";
 }
 
 bool ShapesFileWriter::write(std::ostream& document)
 {
     if (records.empty())
         return true;
+    // A document that could not be written has failed already: its own error
+    // says why, and no shapes file is made for it.
+    if (!document)
+        return false;
     document << "  <Shapes";
-    writeXmlAttribute(document, "externalShapesFile", shapesFileName(outputPath));
+    writeXmlAttribute(document, "externalShapesFile", shapesFileName(output));
     if (!writeFile())
         return false;
     document << ">\n  </Shapes>\n\n";
@@ -151,14 +108,21 @@ bool ShapesFileWriter::write(std::ostream& document)
 
 bool ShapesFileWriter::writeFile()
 {
-    const std::string path = shapesFilePath(outputPath);
-    // Known before the file can exist, so that every way out after opening,
-    // an exception (out of memory) included, removes the file again unless
-    // the whole document is kept (see the destructor).
-    writtenPath = openedPath(path, outputPath);
+    // A relative path is opened from the working directory, as the document
+    // is (the command's loader has no base then).
+    const std::string path = shapesFilePath(output.path);
     FilePointer file(fileSystem.open(path.c_str(), Write));
     if (!file || !file->isOpen()) {
-        writtenPath.clear();
+        failureText = openFailure(path, GetLastError());
+        return false;
+    }
+    // Asked of the file that was opened: with a relative path, any of the
+    // registered loaders may have opened it, each below its own directory.
+    // From here on every way out, an exception (out of memory) included,
+    // removes that file again unless the whole document is kept.
+    file->describeTarget(unfinished.target());
+    if (unfinished.target().kind() == FileTargetKind::Pipe) {
+        failureText = pipeFailure(path);
         return false;
     }
     return writeStream(std::move(file), path, records, failureText);

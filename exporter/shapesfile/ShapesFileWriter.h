@@ -2,33 +2,38 @@
 // document, which receives a Shapes element naming it.
 #pragma once
 
-#include "exporter/shapesfile/ShapeRecord.h"
+#include "exporter/common/OutputLocation.h"
+#include "exporter/common/ShapeRecord.h"
+#include "files/UnfinishedFile.h"
 
 #include <ostream>
 #include <string>
 
 class ShapesFileWriter {
 public:
-    // outputPath: the document's path; the shapes file is that path with
-    // ".shapes" appended. The records are written in list order.
-    ShapesFileWriter(const std::string& outputPath, ShapeRecordList& records);
-    // Removes a shapes file it wrote unless keep() was called: a document
-    // that failed after the file was written must not leave the file behind.
-    ~ShapesFileWriter();
+    // output: where the document goes; the shapes file is the document's
+    // path with ".shapes" appended. The records are written in list order.
+    // A shapes file it wrote is removed when the writer goes out of scope
+    // before keep(): a document that failed after the file was written must
+    // not leave the file behind. The file removed is the one that was
+    // opened (behind a link, the file the link names; the link stays); a
+    // device is never removed.
+    ShapesFileWriter(const OutputLocation& output, ShapeRecordList& records);
     ShapesFileWriter(const ShapesFileWriter&) = delete;
     ShapesFileWriter& operator=(const ShapesFileWriter&) = delete;
 
     // The document is complete: the file stays.
-    void keep() { kept = true; }
+    void keep() { unfinished.keep(); }
 
     // Without records writes nothing and creates no file. Otherwise writes
     // the Shapes element's start into `document`, the shapes file (a plain
     // header naming the key row, then the enciphered record stream), and the
     // element's end. Each record's buffer is freed once written.
     //
-    // False when the file cannot be opened or a write to it fails part way;
-    // an incomplete file is removed, and failure() then says why (empty when
-    // the file could not be opened).
+    // False when the document stream has failed already (nothing is done
+    // then), or when the file cannot be opened, is a pipe, or a write to it
+    // fails part way; failure() then gives the one error line, naming the
+    // shapes file and the system's reason.
     bool write(std::ostream& document);
 
     const std::string& failure() const { return failureText; }
@@ -38,17 +43,16 @@ public:
     // with two backslashes instead, so the loaders take it as absolute.
     static std::string shapesFilePath(const std::string& outputPath);
     // The file's name as the document shows it.
-    static std::string shapesFileName(const std::string& outputPath);
+    static std::string shapesFileName(const OutputLocation& output);
 
 private:
     bool writeFile();
 
-    std::string outputPath;
+    OutputLocation output;
     ShapeRecordList& records;
     std::string failureText;
-    // Where the file is written, from the moment it may exist.
-    std::string writtenPath;
-    bool kept = false;
+    // The file that was opened, from the moment it exists.
+    UnfinishedFile unfinished;
 };
 
 // The key row for a new shapes file: 1 to getKeyRowCount() from the low 32

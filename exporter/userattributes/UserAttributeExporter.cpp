@@ -16,13 +16,13 @@
 #include <sstream>
 #include <string>
 
-UserAttributeExporter::UserAttributeExporter(const ExportContext& context)
-    : nodeMap(context.nodeMap)
+UserAttributeExporter::UserAttributeExporter(const ExportContext&)
 {
 }
 
-bool UserAttributeExporter::writeUserAttributes(std::ostream& out)
+bool UserAttributeExporter::writeUserAttributes(const ExportContext& context, std::ostream& out)
 {
+    const NodeMap& nodeMap = context.nodeMap;
     out << "  <UserAttributes>\n";
     // Joints and the other transform kinds included; only transforms the
     // Scene pass exported are in the node map.

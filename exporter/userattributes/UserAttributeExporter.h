@@ -11,22 +11,18 @@ class MObject;
 
 class UserAttributeExporter {
 public:
-    // Reads the node map the Scene pass filled: which transforms were
-    // exported, and their node identifiers.
+    // No option or setting of the context changes what this section holds.
     explicit UserAttributeExporter(const ExportContext& context);
 
-    UserAttributeExporter(const UserAttributeExporter&) = delete;
-    UserAttributeExporter& operator=(const UserAttributeExporter&) = delete;
-
-    // Appends the whole section to `out`, without a final line feed. Always
-    // true: an attribute that cannot be written is reported and left out.
-    bool writeUserAttributes(std::ostream& out);
+    // Appends the whole section to `out`, without a final line feed. Reads
+    // the node map the Scene pass filled: which transforms were exported,
+    // and their node identifiers. Always true: an attribute that cannot be
+    // written is reported and left out.
+    bool writeUserAttributes(const ExportContext& context, std::ostream& out);
 
 private:
     // Appends the Attribute lines of the node's own dynamic attributes.
     void writeAttributes(MFnDependencyNode& node, std::ostream& lines) const;
     void writeAttribute(MFnDependencyNode& node, const MObject& attribute,
                         std::ostream& lines) const;
-
-    const NodeMap& nodeMap;
 };

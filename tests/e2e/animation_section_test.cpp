@@ -53,12 +53,16 @@ TEST(AnimationWarnings, UnresolvedMembersAreReportedAndSkipped)
               "in clip walk\n");
 }
 
-// When the characters cannot be listed the export fails and writes no
-// document.
+// When the characters cannot be listed the export fails with one error that
+// says so and writes no document.
 TEST(AnimationFailure, CharacterIteratorFailureFailsTheExport)
 {
     const k7r_test::SceneExport exported = exportTestScene("animation_fault.json", "-an");
     EXPECT_EQ(exported.result.exitCode, 1) << exported.result.err;
+    EXPECT_NE(exported.result.err.find("Error: Cannot export "), std::string::npos);
+    EXPECT_NE(exported.result.err.find("/out.xml: the Animation section cannot list the characters\n"),
+              std::string::npos)
+        << exported.result.err;
     EXPECT_EQ(exported.document, "");
     EXPECT_EQ(exported.result.out.find("done."), std::string::npos) << exported.result.out;
 }

@@ -8,6 +8,7 @@
 // recorded documents by the Scene and Materials section tests.
 #include "support/DocumentText.h"
 #include "support/HostRunner.h"
+#include "support/SceneExport.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
 
@@ -121,15 +122,13 @@ TEST_P(DeepScene, ExportsOnASmallStack)
     const DeepRun& run = GetParam();
     k7r_test::TempDir dir;
     k7r_test::writeFileText(dir.file("scene.json"), run.scene());
-    k7r_test::HostRun host;
-    host.arguments = {"--scene", "scene.json",
-                      std::string("K7RExporter ") + run.flags + " -f out.xml"};
-    host.workingDirectory = dir.path();
-    host.stackLimit = kStack;
-    const k7r_test::HostResult result = k7r_test::runHost(host);
+    k7r_test::ExportRequest request{"scene.json", run.flags};
+    request.stackLimit = kStack;
+    const k7r_test::SceneExport exported = k7r_test::exportSceneIn(dir, request);
+    const k7r_test::HostResult& result = exported.result;
     ASSERT_EQ(result.exitCode, 0) << "signal " << result.signal << ": " << result.err;
     EXPECT_EQ(result.err, "");
-    const std::string document = k7r_test::readFileText(dir.file("out.xml"));
+    const std::string& document = exported.document;
     EXPECT_TRUE(k7r_test::isWellFormedXml(document));
     EXPECT_EQ(k7r_test::sectionText(document, run.section), run.expected());
     EXPECT_NE(document.find(run.alsoHolds), std::string::npos) << run.alsoHolds;

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 namespace {
 
 using k7r_test::HostResult;
@@ -92,10 +90,11 @@ TEST_F(ExportFrameTest, NewSceneWritesTheFrameAndShowsTheThreeMessages)
     EXPECT_TRUE(k7r_test::isWellFormedXmlFile(dir_.file("out/x.xml")));
 }
 
-// Flags put their sections' places in the frame; flags that only steer
-// writers change nothing, and "verbose" adds only the writers' own info (the
-// new scene's default shader) to the command's messages. Without shapes
-// every shader is a Material; with them only those a shape uses.
+// Flags put their sections' places in the frame, in document order; flags
+// that only steer writers change nothing, and "verbose" adds only the
+// writers' own info (the new scene's default shader) to the command's
+// messages. Without shapes every shader is a Material; with them only those
+// a shape uses.
 TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
 {
     const struct {
@@ -106,12 +105,22 @@ TEST_F(ExportFrameTest, FlagCombinationsGiveTheirFrames)
         {"", "frame_plain.xml"},
         {"-fe", "frame_plain.xml"},
         {"-floatEpsilon -n -c -uvs -sw -nc -rp -ik -l -sel", "frame_plain.xml"},
+        {"-n", "frame_plain.xml"},
+        {"-l", "frame_plain.xml"},
+        {"-sel", "frame_plain.xml"},
+        {"-rp", "frame_plain.xml"},
         {"-v", "frame_plain.xml", "Shader: lambert1\n"},
         {"-shap", "frame_shapes.xml"},
+        // The external shapes file takes the Shapes section's place; without
+        // records nothing at all is written there, and without shapes the
+        // flag places nothing.
         {"-shapes -binaryfiles", "frame_shapes_binary.xml"},
+        {"-bin", "frame_plain.xml"},
         {"-ps", "frame_dynamics.xml"},  // a Dynamics section without systems
+        {"-shap -ps", "frame_shapes_dynamics.xml"},  // Dynamics after Shapes
         {"-an", "frame_animation.xml"},  // the Animation text after the Scene text
         {"-ua", "frame_userattributes.xml"},
+        {"-an -ua", "frame_animation_userattributes.xml"},
         {"-shap -ps -an -ua", "frame_all_sections.xml"},
     };
     for (const auto& c : cases) {
@@ -189,77 +198,6 @@ TEST_F(ExportFrameTest, AbsoluteAndDollarPaths)
     for (const char* name : {"a.xml", "b.xml", "c.xml", "d.xml"})
         EXPECT_EQ(document(std::string("out/") + name), expectedDocument("frame_untitled.xml"))
             << name;
-}
-
-// ---- Failures: exit status 1, and never a document left behind ----------
-
-// The files in the temporary directory, with those in out/.
-std::vector<std::string> everything(const k7r_test::TempDir& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
-        names.push_back(entry.path().string().substr(dir.path().size() + 1));
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-TEST_F(ExportFrameTest, MissingOutputPathFailsWithoutAnyMessage)
-{
-    for (const char* command : {"K7RExporter", "K7RExporter -f", "K7RExporter -v -shap -file",
-                                "K7RExporter out/x.xml"}) {
-        SCOPED_TRACE(command);
-        const HostResult result = run({command});
-        EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "");
-        EXPECT_EQ(everything(dir_), std::vector<std::string>{"out"});
-    }
-}
-
-TEST_F(ExportFrameTest, DocumentThatCannotBeOpenedFails)
-{
-    const HostResult result = run({"K7RExporter -f missing/x.xml"});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "CWD: " + withBackslashes(dir_.windowsPath()) + "\n\n" +
-                              "Export scene to: " + windowsPath("missing/x.xml") + "\n");
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(everything(dir_), std::vector<std::string>{"out"});
-}
-
-// A full disk: the write fails when the text reaches the device. The
-// command fails, shows no "done." and the device stays as it is.
-TEST_F(ExportFrameTest, FullDiskFailsWithoutDone)
-{
-    struct stat before {};
-    if (stat("/dev/full", &before) != 0 || !S_ISCHR(before.st_mode))
-        GTEST_SKIP() << "no /dev/full on this system";
-    const HostResult result = run({"K7RExporter -f Z:/dev/full"});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "Export scene to: Z:/dev/full\n");
-    EXPECT_EQ(result.err, "Error: Cannot write Z:/dev/full: No space left on device\n");
-    struct stat after {};
-    ASSERT_EQ(stat("/dev/full", &after), 0);
-    EXPECT_TRUE(S_ISCHR(after.st_mode));
-    EXPECT_EQ(after.st_rdev, before.st_rdev);
-}
-
-// A write that stops part way (here: a file size limit of 100 bytes) removes
-// the incomplete document, also when it replaced an older one.
-TEST_F(ExportFrameTest, WriteErrorRemovesTheIncompleteDocument)
-{
-    k7r_test::writeFileText(dir_.file("out/x.xml"), "an older document");
-    k7r_test::HostRun host;
-    host.arguments = {"K7RExporter -f out/x.xml"};
-    host.workingDirectory = dir_.path();
-    host.fileSizeLimit = 100;
-    const HostResult result = k7r_test::runHost(host);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(k7r_test::splitLines(result.out).back(),
-              "Export scene to: " + windowsPath("out/x.xml"));
-    EXPECT_EQ(result.out.find("done."), std::string::npos);
-    EXPECT_EQ(result.err,
-              "Error: Cannot write " + windowsPath("out/x.xml") + ": File too large\n");
-    EXPECT_EQ(everything(dir_), std::vector<std::string>{"out"});
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // sections). Scene files and expected texts may hold "@DIR@": the Windows
 // view of the temporary directory the export runs in, so that paths relative
 // to the export directory can be given and checked.
+#include "support/DocumentText.h"
 #include "support/HostRunner.h"
+#include "support/SceneExport.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
 
@@ -17,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-const std::string scenesDir = std::string(K7R_SOURCE_DIR) + "/tests/scenes/";
 
 enum class OutputPath {
     Relative,    // out/level.xml, from the working directory
@@ -99,20 +99,18 @@ Export exportScene(const std::string& scene, const std::string& flags,
     std::filesystem::create_directory(dir.file("out"));
     Export run;
     run.directory = dir.windowsPath();
-    const std::string sceneText = k7r_test::readFileText(scenesDir + scene);
+    const std::string sceneText = k7r_test::readFileText(k7r_test::testScenesDirectory() + scene);
     k7r_test::writeFileText(dir.file("scene.json"), replaceAll(sceneText, "@DIR@", run.directory));
 
-    std::string outputPath = "out/level.xml";
+    std::string outputArgument;
     if (output == OutputPath::Backslashes) {
-        outputPath = run.directory + "/out/level.xml";
-        std::replace(outputPath.begin(), outputPath.end(), '/', '\\');
+        outputArgument = run.directory + "/out/level.xml";
+        std::replace(outputArgument.begin(), outputArgument.end(), '/', '\\');
     }
-    std::string command = "K7RExporter ";
-    if (!flags.empty())
-        command += flags + " ";
-    run.result = k7r_test::runHost({"--scene", "scene.json", command + "-f " + outputPath},
-                                   dir.path());
-    run.document = k7r_test::readFileText(dir.file("out/level.xml"));
+    const k7r_test::SceneExport exported =
+        k7r_test::exportSceneIn(dir, {"scene.json", flags, "out/level.xml", outputArgument});
+    run.result = exported.result;
+    run.document = exported.document;
     return run;
 }
 
@@ -126,15 +124,6 @@ std::string filesAndMaterials(const std::string& document)
     if (begin == std::string::npos || end == std::string::npos || end < begin)
         return std::string();
     return document.substr(begin, end + close.size() - begin);
-}
-
-std::string sectionText(const std::string& document, const std::string& name)
-{
-    const auto begin = document.find("  <" + name + ">\n");
-    const auto end = document.find("  </" + name + ">\n");
-    if (begin == std::string::npos || end == std::string::npos)
-        return std::string();
-    return document.substr(begin, end - begin);
 }
 
 // Every number in `text` that follows one of the attribute names.
@@ -151,12 +140,12 @@ std::vector<std::string> identifiers(const std::string& text, const std::string&
 // element.
 ::testing::AssertionResult everyFileIdListed(const std::string& document)
 {
-    const std::vector<std::string> listed = identifiers(sectionText(document, "Files"), "fileId");
+    const std::vector<std::string> listed = identifiers(k7r_test::sectionText(document, "Files"), "fileId");
     const std::set<std::string> files(listed.begin(), listed.end());
     if (files.size() != listed.size())
         return ::testing::AssertionFailure() << "a file identifier is listed twice";
     for (const std::string& id :
-         identifiers(sectionText(document, "Materials"), "fileId|customShaderId")) {
+         identifiers(k7r_test::sectionText(document, "Materials"), "fileId|customShaderId")) {
         if (files.count(id) == 0)
             return ::testing::AssertionFailure() << "file identifier " << id << " has no File";
     }
@@ -172,7 +161,7 @@ TEST_P(MaterialSections, MatchesExpectedText)
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     EXPECT_TRUE(k7r_test::isWellFormedXml(exported.document));
     EXPECT_TRUE(everyFileIdListed(exported.document)) << exported.document;
-    const std::string expected = k7r_test::readFileText(scenesDir + run.expected);
+    const std::string expected = k7r_test::readFileText(k7r_test::testScenesDirectory() + run.expected);
     EXPECT_EQ(filesAndMaterials(exported.document),
               replaceAll(expected, "@DIR@", exported.directory));
 }

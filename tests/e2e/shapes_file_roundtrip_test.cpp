@@ -4,6 +4,7 @@
 #include "geometry/IndexedTriangleSet.h"
 #include "support/DocumentText.h"
 #include "support/HostRunner.h"
+#include "support/SceneExport.h"
 #include "support/ShapesFileReader.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const std::string scenesDir = std::string(K7R_SOURCE_DIR) + "/tests/scenes/";
 const std::string keyTable = std::string(K7R_SOURCE_DIR) + "/files/K7RExporter.keys";
 
 struct Exported {
@@ -29,12 +29,14 @@ struct Exported {
     std::string readError;
 };
 
+// The export of a test scene in `dir`, with its shapes file read back.
 Exported exportScene(const k7r_test::TempDir& dir, const std::string& scene, const std::string& flags)
 {
+    const k7r_test::SceneExport exported =
+        k7r_test::exportSceneIn(dir, {k7r_test::testScenesDirectory() + scene, flags});
     Exported run;
-    run.result = k7r_test::runHost({"--scene", scenesDir + scene, "K7RExporter " + flags + " -f out.xml"},
-                                   dir.path());
-    run.document = k7r_test::readFileText(dir.file("out.xml"));
+    run.result = exported.result;
+    run.document = exported.document;
     if (k7r_test::fileExists(dir.file("out.xml.shapes")))
         k7r_test::readShapesFile(dir.file("out.xml.shapes"), keyTable, run.file, run.readError);
     return run;
@@ -179,39 +181,10 @@ TEST(ShapesFileExport, NoShapesNoFile)
 {
     k7r_test::TempDir dir;
     k7r_test::writeFileText(dir.file("out.xml.shapes"), "older");
-    const k7r_test::HostResult result =
-        k7r_test::runHost({"K7RExporter -shap -bin -f out.xml"}, dir.path());
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::string document = k7r_test::readFileText(dir.file("out.xml"));
-    EXPECT_EQ(document.find("Shapes"), std::string::npos) << document;
+    const k7r_test::SceneExport exported = k7r_test::exportSceneIn(dir, {"", "-shap -bin"});
+    ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
+    EXPECT_EQ(exported.document.find("Shapes"), std::string::npos) << exported.document;
     EXPECT_EQ(k7r_test::readFileText(dir.file("out.xml.shapes")), "older");
-}
-
-// The shapes file cannot be opened (a directory has its name), or every write
-// fails (a device that is always full): the export fails, shows no "done.",
-// and leaves no document and no partial shapes file.
-TEST(ShapesFileExport, FailuresLeaveNothingBehind)
-{
-    for (const bool fullDevice : {false, true}) {
-        SCOPED_TRACE(fullDevice ? "full device" : "directory in the way");
-        k7r_test::TempDir dir;
-        if (fullDevice)
-            std::filesystem::create_symlink("/dev/full", dir.file("out.xml.shapes"));
-        else
-            std::filesystem::create_directory(dir.file("out.xml.shapes"));
-        const k7r_test::HostResult result = k7r_test::runHost(
-            {"--scene", scenesDir + "shapes_cube.json", "K7RExporter -shap -bin -f out.xml"}, dir.path());
-        EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.out.find("done."), std::string::npos);
-        EXPECT_FALSE(k7r_test::fileExists(dir.file("out.xml")));
-        if (fullDevice) {
-            EXPECT_NE(result.err.find("Error: Cannot write "), std::string::npos) << result.err;
-            EXPECT_FALSE(k7r_test::fileExists(dir.file("out.xml.shapes")));
-        } else {
-            EXPECT_EQ(result.err, "");
-            EXPECT_TRUE(std::filesystem::is_directory(dir.file("out.xml.shapes")));
-        }
-    }
 }
 
 } // namespace

@@ -14,21 +14,7 @@
 
 namespace {
 
-const std::string scenesDir = std::string(K7R_SOURCE_DIR) + "/tests/scenes/";
-
-struct ShapesRun {
-    const char* name;      // test label
-    const char* scene;     // scene file in tests/scenes/
-    const char* flags;     // export flags before "-f"
-    const char* expected;  // expected Shapes section in tests/scenes/
-};
-
-void PrintTo(const ShapesRun& run, std::ostream* out)
-{
-    *out << run.name;
-}
-
-const ShapesRun shapesRuns[] = {
+const k7r_test::SectionRun shapesRuns[] = {
     // Per-face normals split the corners: 24 vertices; the intermediate
     // input shape is not written.
     {"CubeWithNormalsAndUvs", "shapes_cube.json", "-shap -n -uvs", "shapes_cube.expected.xml"},
@@ -60,12 +46,13 @@ const ShapesRun shapesRuns[] = {
 
 using Export = k7r_test::SceneExport;
 using k7r_test::exportSceneFile;
+using k7r_test::exportTestScene;
 
 // A scene file's text with fault switches added, written into `dir`.
 std::string sceneWithFaults(const k7r_test::TempDir& dir, const std::string& scene,
                             const std::string& faults)
 {
-    std::string text = k7r_test::readFileText(scenesDir + scene);
+    std::string text = k7r_test::readFileText(k7r_test::testScenesDirectory() + scene);
     text.erase(text.find_last_of('}'));
     text += ", \"faults\": [" + faults + "]}\n";
     const std::string path = dir.file(scene);
@@ -73,26 +60,19 @@ std::string sceneWithFaults(const k7r_test::TempDir& dir, const std::string& sce
     return path;
 }
 
-class ShapesSection : public ::testing::TestWithParam<ShapesRun> {};
+class ShapesSection : public ::testing::TestWithParam<k7r_test::SectionRun> {};
 
 TEST_P(ShapesSection, MatchesExpectedText)
 {
-    const ShapesRun& run = GetParam();
-    const Export exported = exportSceneFile(scenesDir + run.scene, run.flags);
-    ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
-    EXPECT_TRUE(k7r_test::isWellFormedXml(exported.document));
-    EXPECT_EQ(k7r_test::sectionText(exported.document, "Shapes"),
-              k7r_test::readFileText(scenesDir + run.expected));
+    k7r_test::expectSectionMatches(GetParam(), "Shapes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShapesSection, ::testing::ValuesIn(shapesRuns),
-                         [](const ::testing::TestParamInfo<ShapesRun>& info) {
-                             return std::string(info.param.name);
-                         });
+                         k7r_test::sectionRunName);
 
 TEST(ShapesMessages, ColorWarningsAndVerboseInfo)
 {
-    const Export exported = exportSceneFile(scenesDir + "shapes_colors.json", "-shap -c -v");
+    const Export exported = exportTestScene("shapes_colors.json", "-shap -c -v");
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     EXPECT_EQ(exported.result.err,
               "Warning: k7rExport: Vertex colors are incompletely assigned. Defaulting to 0,0,0 "
@@ -108,7 +88,7 @@ TEST(ShapesMessages, ColorWarningsAndVerboseInfo)
         << out;
 
     // Without "verbose" neither the mesh names nor the info are shown.
-    const Export quiet = exportSceneFile(scenesDir + "shapes_colors.json", "-shap -c");
+    const Export quiet = exportTestScene("shapes_colors.json", "-shap -c");
     EXPECT_EQ(quiet.result.out.find("IndexedTriangleSet: "), std::string::npos);
     EXPECT_EQ(quiet.result.out.find("has not vertex colors"), std::string::npos);
 }
@@ -118,16 +98,16 @@ TEST(ShapesMessages, ColorWarningsAndVerboseInfo)
 TEST(ShapesMessages, NoWeightsWarnings)
 {
     const std::string warning = "Warning: Found vertex with no skin weights. Assigning to first bone\n";
-    const Export skin = exportSceneFile(scenesDir + "shapes_skin.json", "-shap -sw");
+    const Export skin = exportTestScene("shapes_skin.json", "-shap -sw");
     EXPECT_EQ(k7r_test::countOccurrences(skin.result.err, warning), 1u) << skin.result.err;
-    const Export faults = exportSceneFile(scenesDir + "shapes_skin_faults.json", "-shap -sw");
+    const Export faults = exportTestScene("shapes_skin_faults.json", "-shap -sw");
     EXPECT_EQ(k7r_test::countOccurrences(faults.result.err, warning), 6u) << faults.result.err;
 }
 
 // Without "nurbscurves" the curves are not written; the mesh is.
 TEST(ShapesCurves, CurvesOnlyWithTheirFlag)
 {
-    const Export exported = exportSceneFile(scenesDir + "shapes_curves.json", "-shap");
+    const Export exported = exportTestScene("shapes_curves.json", "-shap");
     ASSERT_EQ(exported.result.exitCode, 0) << exported.result.err;
     const std::string section = k7r_test::sectionText(exported.document, "Shapes");
     EXPECT_EQ(section.find("NurbsCurve"), std::string::npos) << section;
@@ -152,15 +132,18 @@ TEST(ShapesCurves, CurveThatCannotBeAttachedIsSkipped)
 }
 
 // Control vertices that cannot be read, and a node walk that cannot start,
-// end the export: no document.
+// end the export: one error says why, and there is no document.
 TEST(ShapesFailure, FailuresEndTheExport)
 {
     const struct {
         const char* fault;
         const char* err;
     } cases[] = {
-        {"MFnNurbsCurve::getCVs@ringShape", "Warning: k7rExport: NurbsCurve can't get CVs (ringShape)\n"},
-        {"MItDependencyNodes@kInvalid", ""},
+        {"MFnNurbsCurve::getCVs@ringShape",
+         "Warning: k7rExport: NurbsCurve can't get CVs (ringShape)\n"
+         "Error: Cannot export {out}: the control vertices of the curve ringShape cannot be read\n"},
+        {"MItDependencyNodes@kInvalid",
+         "Error: Cannot export {out}: the Shapes section cannot list the scene's nodes\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -169,7 +152,13 @@ TEST(ShapesFailure, FailuresEndTheExport)
             sceneWithFaults(dir, "shapes_curves.json", std::string("\"") + c.fault + "\""),
             "-shap -nc");
         EXPECT_EQ(exported.result.exitCode, 1);
-        EXPECT_EQ(exported.result.err, c.err);
+        // The document's path, as the command showed it.
+        const std::string shown = "Export scene to: ";
+        const auto at = exported.result.out.find(shown) + shown.size();
+        const std::string path = exported.result.out.substr(at, exported.result.out.find('\n', at) - at);
+        std::string err = c.err;
+        err.replace(err.find("{out}"), 5, path);
+        EXPECT_EQ(exported.result.err, err);
         EXPECT_EQ(exported.document, "");
         EXPECT_EQ(exported.result.out.find("done."), std::string::npos);
     }

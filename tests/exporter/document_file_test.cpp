@@ -51,7 +51,7 @@ TEST(DocumentFileTest, UnopenableDocumentCreatesNothing)
         called = true;
         return true;
     }, failure));
-    EXPECT_EQ(failure, "");
+    EXPECT_EQ(failure, "Cannot open " + dir.windowsPath() + "/missing/doc.xml: Path not found.");
     EXPECT_FALSE(called);
     EXPECT_TRUE(k7r_test::listDirectory(dir.path()).empty());
 }
@@ -95,7 +95,7 @@ TEST(DocumentFileTest, FullDeviceFailsAndIsNotRemoved)
     EXPECT_FALSE(writeDocumentFile("Z:/dev/full", [](std::ostream& out) {
         return writeText(out, std::string(100, 'x'));
     }, failure));
-    EXPECT_EQ(failure, "Cannot write Z:/dev/full: No space left on device");
+    EXPECT_EQ(failure, "Cannot write Z:/dev/full: Disk full.");
     struct stat after {};
     ASSERT_EQ(stat("/dev/full", &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
@@ -115,6 +115,38 @@ TEST(DocumentFileTest, FailedDocumentBehindALinkRemovesTheFileItWrote)
     }, failure));
     EXPECT_FALSE(k7r_test::fileExists(dir.file("target.xml")));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.xml")));
+}
+
+// A link whose target does not exist yet: the export creates the file the
+// link names, and a failure removes that file again; the link stays.
+TEST(DocumentFileTest, FailedDocumentBehindADanglingLinkRemovesTheFileItCreated)
+{
+    TempDir dir;
+    std::filesystem::create_symlink("second.xml", dir.file("first.xml"));
+    std::filesystem::create_symlink("target.xml", dir.file("second.xml"));
+    EXPECT_FALSE(writeDocumentFile(dir.windowsPath() + "/first.xml", [&](std::ostream& out) {
+        out << "<k7R>" << std::flush;
+        EXPECT_EQ(k7r_test::readFileText(dir.file("target.xml")), "<k7R>");
+        return false;
+    }, failure));
+    EXPECT_FALSE(k7r_test::fileExists(dir.file("target.xml")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("first.xml")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("second.xml")));
+}
+
+// A FIFO is refused at once, with or without a reader: opening it for
+// writing must never wait.
+TEST(DocumentFileTest, PipeIsRefused)
+{
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.file("doc.xml").c_str(), 0600), 0);
+    bool called = false;
+    EXPECT_FALSE(writeDocumentFile(dir.windowsPath() + "/doc.xml", [&](std::ostream&) {
+        called = true;
+        return true;
+    }, failure));
+    EXPECT_EQ(failure, "Cannot open " + dir.windowsPath() + "/doc.xml: it is a pipe, not a file");
+    EXPECT_FALSE(called);
 }
 
 // A link to a device (a document sent to a full device through a link) never

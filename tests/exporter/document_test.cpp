@@ -1,3 +1,6 @@
+// The document frame around the section texts: their line feeds, the root's
+// name, a failing stream. Which flags place which sections is checked end to
+// end, by the export frame tests.
 #include "exporter/command/Document.h"
 
 #include "support/XmlCheck.h"
@@ -17,7 +20,7 @@ const std::string kHead =
 
 // No shape records: the binary Shapes place stays empty.
 ShapeRecordList noRecords;
-ShapesFileWriter noShapesFile("C:/out/level01.xml", noRecords);
+ShapesFileWriter noShapesFile(locateOutput("C:/out/level01.xml"), noRecords);
 
 // Every buffer holds one element, so the order of the sections shows.
 void fillSections(SectionBuffers& sections)
@@ -30,64 +33,13 @@ void fillSections(SectionBuffers& sections)
     sections[Section::UserAttributes] << "  <UserAttributes/>";
 }
 
-std::string render(const ExportOptions& options, const std::string& name = "level01")
+std::string render(const std::string& name)
 {
     SectionBuffers sections;
     fillSections(sections);
     std::ostringstream out;
-    EXPECT_TRUE(writeDocument(out, name, options, sections, noShapesFile));
+    EXPECT_TRUE(writeDocument(out, name, ExportOptions(), sections, noShapesFile));
     return out.str();
-}
-
-ExportOptions with(bool ExportOptions::*a = nullptr, bool ExportOptions::*b = nullptr,
-                   bool ExportOptions::*c = nullptr)
-{
-    ExportOptions options;
-    for (auto flag : {a, b, c})
-        if (flag)
-            options.*flag = true;
-    return options;
-}
-
-TEST(DocumentTest, SectionsStandInDocumentOrder)
-{
-    const struct {
-        const char* what;
-        ExportOptions options;
-        std::string body;
-    } cases[] = {
-        {"no flags", with(), "  <Files/>\n  <Materials/>\n  <Scene/>\n"},
-        {"shapes", with(&ExportOptions::shapes),
-         "  <Files/>\n  <Materials/>\n  <Shapes/>\n  <Scene/>\n"},
-        // The external shapes file takes the Shapes section's place; without
-        // records nothing at all is written there.
-        {"shapes, binary", with(&ExportOptions::shapes, &ExportOptions::binaryFiles),
-         "  <Files/>\n  <Materials/>\n  <Scene/>\n"},
-        {"binary without shapes", with(&ExportOptions::binaryFiles),
-         "  <Files/>\n  <Materials/>\n  <Scene/>\n"},
-        {"shapes, particles", with(&ExportOptions::shapes, &ExportOptions::particleSystems),
-         "  <Files/>\n  <Materials/>\n  <Shapes/>\n  <Dynamics/>\n  <Scene/>\n"},
-        {"animation, user attributes",
-         with(&ExportOptions::animation, &ExportOptions::userAttributes),
-         "  <Files/>\n  <Materials/>\n  <Scene/>\n  <Animation/>\n  <UserAttributes/>\n"},
-        {"user attributes only", with(&ExportOptions::userAttributes),
-         "  <Files/>\n  <Materials/>\n  <Scene/>\n  <UserAttributes/>\n"},
-    };
-    for (const auto& c : cases) {
-        const std::string document = render(c.options);
-        EXPECT_EQ(document, kHead + c.body + "</k7R>\n") << c.what;
-        EXPECT_TRUE(k7r_test::isWellFormedXml(document)) << c.what;
-    }
-}
-
-// Flags that only steer writers do not change the frame.
-TEST(DocumentTest, WriterOnlyFlagsLeaveTheFrameAlone)
-{
-    const std::string plain = render(ExportOptions());
-    for (auto flag : {&ExportOptions::verbose, &ExportOptions::floatEpsilon,
-                      &ExportOptions::normals, &ExportOptions::lights,
-                      &ExportOptions::selection, &ExportOptions::relativePaths})
-        EXPECT_EQ(render(with(flag)), plain);
 }
 
 // Empty sections still get their line feed.
@@ -95,9 +47,8 @@ TEST(DocumentTest, EmptySectionsLeaveTheirLineFeed)
 {
     SectionBuffers sections;
     std::ostringstream out;
-    ExportOptions options = with(&ExportOptions::shapes, &ExportOptions::particleSystems,
-                                 &ExportOptions::animation);
-    options.userAttributes = true;
+    ExportOptions options;
+    options.shapes = options.particleSystems = options.animation = options.userAttributes = true;
     ASSERT_TRUE(writeDocument(out, "level01", options, sections, noShapesFile));
     EXPECT_EQ(out.str(), kHead + "\n\n\n\n\n\n</k7R>\n");
 }
@@ -105,7 +56,7 @@ TEST(DocumentTest, EmptySectionsLeaveTheirLineFeed)
 // The scene's name is escaped so that the root tag stays well-formed.
 TEST(DocumentTest, RootNameIsEscaped)
 {
-    const std::string document = render(ExportOptions(), "a&b<\"c\">'d'");
+    const std::string document = render("a&b<\"c\">'d'");
     EXPECT_NE(document.find("<k7R name=\"a&amp;b&lt;&quot;c&quot;&gt;'d'\" version="),
               std::string::npos);
     EXPECT_TRUE(k7r_test::isWellFormedXml(document));

@@ -1,5 +1,7 @@
 // The k7R_ extra-attribute tables and their writer.
 #include "exporter/scene/ExtraAttributeTables.h"
+
+#include "exporter/common/UnitScale.h"
 #include "exporter/scene/SceneExporter.h"
 
 #include <k7r_standin/StandIn.h>
@@ -37,8 +39,8 @@ std::string writeRows(const std::string& dynamicJson, const ExtraAttributeSpec* 
 {
     MObject node = loadTransform(dynamicJson);
     MFnDependencyNode fn(node);
-    const ExportOptions options;
-    SceneExporter exporter(options);
+    const ExportContext context(ExportOptions(), userUnitScale());
+    SceneExporter exporter(context);
     std::ostringstream out;
     exporter.writeExtraAttributes(fn, table, count, out);
     return out.str();

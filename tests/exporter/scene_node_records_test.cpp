@@ -43,12 +43,12 @@ protected:
 
     MStatus writeScene()
     {
-        const ExportOptions options;
-        SceneExporter exporter(options);
+        SceneExporter exporter(context);
         return exporter.writeScene(context, out);
     }
 
-    ExportContext context;
+    // The record scene keeps the host's internal length unit.
+    ExportContext context{ExportOptions(), 1.0};
     NodeMap& nodeMap = context.nodeMap;
     std::ostringstream out;
 };

@@ -10,6 +10,8 @@
 #include "files/ProtectionKeyTable.h"
 #include "geometry/CubicSpline.h"
 #include "geometry/IndexedTriangleSet.h"
+#include "support/MemoryFile.h"
+#include "support/SceneExport.h"
 #include "support/ShapesFileReader.h"
 #include "support/TempDir.h"
 
@@ -21,6 +23,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -189,36 +192,16 @@ TEST(ShapeRecords, RecordsBeyondTheLargestSizeAreRefused)
 
 // A loader asked before the export directory's loaders that serves one
 // path with a file failing after a number of bytes.
-class FailingFile : public File {
-public:
-    explicit FailingFile(uint32_t budget) : budget(budget) {}
-    bool isOpen() const override { return true; }
-    int32_t read(void*, uint32_t) override { return -1; }
-    int32_t write(const void*, uint32_t count) override
-    {
-        if (count > budget)
-            return -1;
-        budget -= count;
-        return static_cast<int32_t>(count);
-    }
-    bool seek(uint32_t) override { return false; }
-    int32_t getSize() const override { return 0; }
-    bool isEof() const override { return false; }
-    uint64_t getModificationTime() const override { return 0; }
-    int32_t tell() const override { return 0; }
-    bool beginAsyncRead(void*, uint32_t) override { return false; }
-    bool finishAsyncRead(int32_t*) override { return false; }
-
-private:
-    uint32_t budget;
-};
-
 class FailingLoader : public IFileLoader {
 public:
     FailingLoader() : IFileLoader(0) {}
     File* open(const char* path, FileMode, bool) override
     {
-        return std::strcmp(path, "Q:/failing.xml.shapes") == 0 ? new FailingFile(budget) : nullptr;
+        if (std::strcmp(path, "Q:/failing.xml.shapes") != 0)
+            return nullptr;
+        auto* file = new MemoryFile;
+        file->writeBudget = budget;
+        return file;
     }
     bool exists(const char*, bool) override { return false; }
     void replaceBasePath(const char*, const char*) override {}
@@ -269,7 +252,7 @@ protected:
 
     bool write(const std::string& path, std::string& document)
     {
-        ShapesFileWriter writer(path, records);
+        ShapesFileWriter writer(locateOutput(path), records);
         std::ostringstream out;
         const bool ok = writer.write(out);
         document = out.str();
@@ -359,20 +342,21 @@ TEST_F(ShapesFile, NoRecordsWriteNothingAndTouchNoFile)
     EXPECT_EQ(k7r_test::readFileText(dir.file("level.xml.shapes")), "older");
 }
 
-// A directory in the file's place: the file cannot be opened; nothing is
-// created and no record is written.
+// A directory in the file's place: the file cannot be opened, the failure
+// names the shapes file and the system's reason; nothing is created and no
+// record is written.
 TEST_F(ShapesFile, UnopenableFileFails)
 {
     std::filesystem::create_directory(dir.file("level.xml.shapes"));
     addRecords();
     std::string document;
     EXPECT_FALSE(write(output, document));
-    EXPECT_EQ(failure, "");
+    EXPECT_EQ(failure, "Cannot open " + output + ".shapes: Access denied.");
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("level.xml.shapes")));
 }
 
 // A device that is always full behind the file's name: the first write
-// fails, the export says why, and the device is left alone.
+// fails, the export says why, and both the device and the link stay.
 TEST_F(ShapesFile, FullDeviceFailsWithItsReason)
 {
     struct stat before {};
@@ -382,10 +366,84 @@ TEST_F(ShapesFile, FullDeviceFailsWithItsReason)
     addRecords();
     std::string document;
     EXPECT_FALSE(write(output, document));
-    EXPECT_EQ(failure, "Cannot write " + output + ".shapes: there is not enough space on the disk");
+    EXPECT_EQ(failure, "Cannot write " + output + ".shapes: Disk full.");
     struct stat after {};
     ASSERT_EQ(stat("/dev/full", &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("level.xml.shapes")));
+}
+
+// A loader for one test: asked before the loaders of the exports, removed
+// from the process-wide registry again at the end of the test.
+class FirstLoader {
+public:
+    explicit FirstLoader(const std::string& base) : loader(new NativeFileLoader(base.c_str(), 5))
+    {
+        fileSystem.addLoader(loader);
+    }
+    ~FirstLoader()
+    {
+        auto& loaders = fileSystem.loaders;
+        loaders.erase(std::find(loaders.begin(), loaders.end(), loader));
+        delete loader;
+    }
+    FirstLoader(const FirstLoader&) = delete;
+    FirstLoader& operator=(const FirstLoader&) = delete;
+
+private:
+    IFileLoader* loader;
+};
+
+// The file removed is the one that was opened, as the open file names it:
+// behind a link (one to an existing file, one whose target the export
+// created), the file the link leads to goes and the link stays. A relative
+// path (the current directory was unknown) is opened by the first loader
+// that can: one of an earlier export puts its own directory in front.
+TEST_F(ShapesFile, RemovesTheFileItOpened)
+{
+    std::filesystem::create_directory(dir.file("earlier"));
+    const FirstLoader earlierExport(dir.windowsPath() + "/earlier/");
+    k7r_test::writeFileText(dir.file("old.xml"), "older");
+    std::filesystem::create_symlink("old.xml", dir.file("level.xml.shapes"));
+    std::filesystem::create_symlink("made.xml", dir.file("dangling.xml.shapes"));
+    const struct {
+        const char* what;
+        std::string output;
+        std::string written;
+        std::string link;
+    } cases[] = {
+        {"a link to an existing file", output, dir.file("old.xml"), dir.file("level.xml.shapes")},
+        {"a link whose target is missing", dir.windowsPath() + "/dangling.xml", dir.file("made.xml"),
+         dir.file("dangling.xml.shapes")},
+        {"a relative path", "relative.xml", dir.file("earlier/relative.xml.shapes"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        records.clear();
+        addRecords();
+        {
+            ShapesFileWriter writer(locateOutput(c.output), records);
+            std::ostringstream out;
+            ASSERT_TRUE(writer.write(out));
+            EXPECT_TRUE(k7r_test::fileExists(c.written));
+        }
+        EXPECT_FALSE(k7r_test::fileExists(c.written));
+        if (!c.link.empty()) {
+            EXPECT_TRUE(std::filesystem::is_symlink(c.link));
+        }
+    }
+}
+
+// A FIFO in the file's place is refused at once, whether a reader is there
+// or not: a writer could wait on its reader for ever.
+TEST_F(ShapesFile, PipeIsRefused)
+{
+    ASSERT_EQ(mkfifo(dir.file("level.xml.shapes").c_str(), 0600), 0);
+    addRecords();
+    std::string document;
+    EXPECT_FALSE(write(output, document));
+    EXPECT_EQ(failure, "Cannot open " + output + ".shapes: it is a pipe, not a file");
+    EXPECT_EQ(document, "  <Shapes externalShapesFile=\"level.xml.shapes\"");
 }
 
 // A file written completely is removed again when the document it belongs
@@ -394,7 +452,7 @@ TEST_F(ShapesFile, FileIsRemovedUnlessKept)
 {
     addRecords();
     {
-        ShapesFileWriter writer(output, records);
+        ShapesFileWriter writer(locateOutput(output), records);
         std::ostringstream out;
         ASSERT_TRUE(writer.write(out));
         EXPECT_TRUE(k7r_test::fileExists(dir.file("level.xml.shapes")));
@@ -432,8 +490,10 @@ TEST_F(ShapesFile, WriteFailingPartWayFails)
 // reaches the loaders as absolute (two backslashes).
 TEST(ShapesFilePaths, NamesAndNetworkPaths)
 {
-    EXPECT_EQ(ShapesFileWriter::shapesFileName("C:\\out\\level.xml"), "level.xml.shapes");
-    EXPECT_EQ(ShapesFileWriter::shapesFileName("C:/out/level.xml"), "level.xml.shapes");
+    EXPECT_EQ(ShapesFileWriter::shapesFileName(locateOutput("C:\\out\\level.xml")),
+              "level.xml.shapes");
+    EXPECT_EQ(ShapesFileWriter::shapesFileName(locateOutput("C:/out/level.xml")),
+              "level.xml.shapes");
     EXPECT_EQ(ShapesFileWriter::shapesFilePath("C:/out/level.xml"), "C:/out/level.xml.shapes");
     EXPECT_EQ(ShapesFileWriter::shapesFilePath("//server/share/level.xml"),
               "\\\\server/share/level.xml.shapes");
@@ -470,7 +530,7 @@ TEST(ShapesFileKeyTable, MissingTableFailsBeforeAnythingIsWritten)
     k7r_test::TempDir dir;
     std::string error;
     ASSERT_TRUE(k7r_standin::loadSceneText(
-        k7r_test::readFileText(std::string(K7R_SOURCE_DIR) + "/tests/scenes/shapes_cube.json"),
+        k7r_test::readFileText(k7r_test::testScenesDirectory() + "shapes_cube.json"),
         "shapes_cube.json", error))
         << error;
     const std::string missing = dir.windowsPath() + "/missing.keys";

@@ -214,10 +214,12 @@ TEST_F(NativeFileTest, ModificationTimeIsTheLastWriteTimeSince1601)
 
 TEST_F(NativeFileTest, PathTooLongForTheBufferFailsLikeAMissingFile)
 {
-    // 521 units with the terminator do not fit the 521-unit buffer.
+    // 521 units with the terminator do not fit the 521-unit buffer; the
+    // reason is the one Windows gives for a path too long.
     const std::string longer(521 - dir.windows().size(), 'a');
     NativeFile file;
     EXPECT_FALSE(file.open(dir.windows(longer).c_str(), Write));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILENAME_EXCED_RANGE));
     EXPECT_EQ(getFileModificationTime(dir.windows(longer).c_str()), 0u);
     EXPECT_EQ(getPathType(dir.windows(longer).c_str()), NotFound);
     EXPECT_EQ(sink.all, "");

@@ -3,10 +3,10 @@
 // key table read back by nettle. Published vectors on every path, without
 // nettle: salsa20_paths_test.cpp.
 #include "KeyTableFile.h"
-#include "MemoryFile.h"
 #include "Salsa20PathTest.h"
 #include "Salsa20Vectors.h"
 #include "ScratchDirectory.h"
+#include "support/MemoryFile.h"
 
 #include "files/KeyRowChoice.h"
 #include "files/ProtectionKeyTable.h"

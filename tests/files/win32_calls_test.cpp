@@ -7,11 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -244,6 +249,104 @@ TEST_F(Win32Files, FindFirstFileFindsNothingForTrailingSeparatorsAndMisses)
         EXPECT_EQ(FindFirstFileW(wide(c.path).c_str(), &data), INVALID_HANDLE_VALUE) << c.path;
         EXPECT_EQ(GetLastError(), c.error) << c.path;
     }
+}
+
+// The path of the file a handle has open, in the "\\?\" form, and what kind
+// of file it is. Behind a link (made on the stand-in only) it is the file the
+// link leads to, one the open created included; that path removes the file.
+TEST_F(Win32Files, FinalPathAndTypeOfAnOpenFile)
+{
+    struct Case {
+        const char* opened;
+        const char* file;
+    };
+    std::vector<Case> cases = {{"plain.txt", "plain.txt"}};
+#ifndef _WIN32
+    std::filesystem::create_symlink("plain.txt", dir.host("link.txt"));
+    std::filesystem::create_symlink("made.txt", dir.host("dangling.txt"));
+    cases.push_back({"link.txt", "plain.txt"});
+    cases.push_back({"dangling.txt", "made.txt"});
+#endif
+    for (const Case& c : cases) {
+        HANDLE h = openFile(dir.windows(c.opened), GENERIC_WRITE, FILE_SHARE_WRITE, CREATE_ALWAYS);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE) << c.opened;
+        EXPECT_EQ(GetFileType(h), DWORD(FILE_TYPE_DISK));
+        WCHAR small[4];
+        const DWORD needed = GetFinalPathNameByHandleW(h, small, 4, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        std::vector<WCHAR> path(needed);
+        ASSERT_EQ(GetFinalPathNameByHandleW(h, path.data(), needed, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS),
+                  needed - 1);
+        CloseHandle(h);
+        const WideString text(path.data());
+        EXPECT_EQ(text.substr(0, 4), wide("\\\\?\\")) << c.opened;
+        EXPECT_EQ(text.substr(text.size() - std::strlen(c.file) - 1), wide(std::string("\\") + c.file));
+        EXPECT_TRUE(DeleteFileW(text.c_str())) << c.opened;
+        EXPECT_FALSE(std::filesystem::exists(dir.host(c.file))) << c.opened;
+    }
+#ifndef _WIN32
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.host("link.txt")));
+#endif
+    HANDLE device = openFile("Z:/dev/full", GENERIC_WRITE, FILE_SHARE_WRITE, OPEN_EXISTING);
+    ASSERT_NE(device, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetFileType(device), DWORD(FILE_TYPE_CHAR));
+    CloseHandle(device);
+}
+
+// A FIFO opens for writing at once, reader or none, as under Wine, and
+// tells that it is a pipe (the stand-in's side; Wine's is in the end-to-end
+// comparison).
+TEST_F(Win32Files, FifoOpensAtOnceAndIsAPipe)
+{
+    SKIP_WITHOUT_STANDIN();
+#ifndef _WIN32
+    ASSERT_EQ(mkfifo(dir.host("pipe").c_str(), 0600), 0);
+    HANDLE h = openFile(dir.windows("pipe"), GENERIC_WRITE, FILE_SHARE_WRITE, CREATE_ALWAYS);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetFileType(h), DWORD(FILE_TYPE_PIPE));
+    CloseHandle(h);
+#endif
+}
+
+// The system's text for each code the stand-in sets, as Wine gives it, with
+// the line break it ends with; a code without a text fails.
+TEST(FormatMessageW, TheSystemsTextsForTheCodesUsed)
+{
+    const struct {
+        DWORD code;
+        const char* text;
+    } cases[] = {
+        {ERROR_FILE_NOT_FOUND, "File not found."},
+        {ERROR_PATH_NOT_FOUND, "Path not found."},
+        {ERROR_ACCESS_DENIED, "Access denied."},
+        {ERROR_INVALID_HANDLE, "Invalid handle."},
+        {ERROR_GEN_FAILURE, "General failure."},
+        {ERROR_SHARING_VIOLATION, "Sharing violation."},
+        {ERROR_INVALID_PARAMETER, "Invalid parameter."},
+        {ERROR_DISK_FULL, "Disk full."},
+        {ERROR_INVALID_NAME, "Invalid name."},
+        {ERROR_FILENAME_EXCED_RANGE, "File name is too long."},
+        {1117, "I/O device error."},
+        {ERROR_FILE_CORRUPT, "File or directory corrupt."},
+        {ERROR_DISK_CORRUPT, "Disk is corrupt."},
+        {1921, "The filename cannot be resolved."},
+    };
+    const DWORD flags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+    WCHAR buffer[256];
+    for (const auto& c : cases) {
+        const DWORD length = FormatMessageW(flags, nullptr, c.code, 0, buffer, 256, nullptr);
+        EXPECT_EQ(WideString(buffer, length), wide(std::string(c.text) + "\r\n")) << c.code;
+    }
+    // Wine has no text for a file beyond the size limit; the stand-in gives
+    // Windows' own.
+    if (standin::followsDocumentation) {
+        const DWORD length = FormatMessageW(flags, nullptr, ERROR_FILE_TOO_LARGE, 0, buffer, 256, nullptr);
+        EXPECT_EQ(WideString(buffer, length),
+                  wide("The file size exceeds the limit allowed and cannot be saved.\r\n"));
+    }
+    EXPECT_EQ(FormatMessageW(flags, nullptr, 0x2FFFFu, 0, buffer, 256, nullptr), 0u);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_MR_MID_NOT_FOUND));
+    EXPECT_EQ(FormatMessageW(flags, nullptr, ERROR_DISK_FULL, 0, buffer, 5, nullptr), 0u);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));
 }
 
 TEST(MultiByteToWideChar, SizesBuffersAndFailuresLikeTheRealCall)

@@ -27,6 +27,11 @@ struct HostRun {
     // that never fires fails the run (exit code 3) instead of passing as a
     // plain export.
     bool checkFaults = true;
+    // With the comparison on, repeat the run with the Windows build. False
+    // only where the copy of the working directory cannot stand for it (an
+    // attribute a copy does not carry) or where Wine answers otherwise than
+    // Windows and the stand-in (platform/win32/README.md).
+    bool windowsTwin = true;
 };
 
 struct HostResult {

@@ -1,6 +1,5 @@
 #include "support/SceneExport.h"
 
-#include "support/TempDir.h"
 #include "support/XmlCheck.h"
 
 #include <vector>
@@ -20,18 +19,25 @@ SceneExport exportTestScene(const std::string& scene, const std::string& flags)
 SceneExport exportSceneFile(const std::string& scenePath, const std::string& flags)
 {
     TempDir dir;
-    std::vector<std::string> arguments;
-    if (!scenePath.empty()) {
-        arguments.push_back("--scene");
-        arguments.push_back(scenePath);
-    }
+    return exportSceneIn(dir, {scenePath, flags});
+}
+
+SceneExport exportSceneIn(const TempDir& dir, const ExportRequest& request)
+{
+    HostRun host;
+    if (!request.scenePath.empty())
+        host.arguments = {"--scene", request.scenePath};
     std::string command = "K7RExporter ";
-    if (!flags.empty())
-        command += flags + " ";
-    arguments.push_back(command + "-f out.xml");
+    if (!request.flags.empty())
+        command += request.flags + " ";
+    command += "-f ";
+    command += request.outputArgument.empty() ? request.documentFile : request.outputArgument;
+    host.arguments.push_back(command);
+    host.workingDirectory = dir.path();
+    host.stackLimit = request.stackLimit;
     SceneExport run;
-    run.result = runHost(arguments, dir.path());
-    run.document = readFileText(dir.file("out.xml"));
+    run.result = runHost(host);
+    run.document = readFileText(dir.file(request.documentFile));
     return run;
 }
 

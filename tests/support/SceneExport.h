@@ -4,6 +4,7 @@
 
 #include "support/DocumentText.h"
 #include "support/HostRunner.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,25 @@ SceneExport exportTestScene(const std::string& scene, const std::string& flags);
 
 // The same for a scene file anywhere (a test's own variant of a scene).
 SceneExport exportSceneFile(const std::string& scenePath, const std::string& flags);
+
+// One run of "K7RExporter <flags> -f <documentFile>" through k7rhost.
+struct ExportRequest {
+    // The scene file, absolute or in the run's directory; empty: a new scene.
+    std::string scenePath;
+    // The command's flags before "-f".
+    std::string flags;
+    // The document, in the run's directory; read back after the run.
+    std::string documentFile = "out.xml";
+    // When given, what follows "-f" instead of documentFile: another spelling
+    // of the same file (absolute, with backslashes).
+    std::string outputArgument{};
+    // When >= 0, the stack of k7rhost's main thread in bytes.
+    long long stackLimit = -1;
+};
+
+// The export itself, in `dir`, which the caller keeps to look at what else
+// the export wrote; with the fault check on.
+SceneExport exportSceneIn(const TempDir& dir, const ExportRequest& request);
 
 // One export of a test scene whose section is compared with an expected file.
 struct SectionRun {

@@ -115,7 +115,7 @@ std::string withTwoDigitExponents(const std::string& text)
 WindowsTwin::WindowsTwin(const HostRun& run) : run_(run)
 {
     const bool repeatable = run.program.empty() && !run.workingDirectory.empty() &&
-                            run.fileSizeLimit < 0 && run.memoryLimit < 0;
+                            run.fileSizeLimit < 0 && run.memoryLimit < 0 && run.windowsTwin;
     if (repeatable && !environment("K7R_TWIN_HOST").empty())
         copy_ = makeCopy(run.workingDirectory);
 }

@@ -24,7 +24,8 @@ class WindowsTwin {
 public:
     // Copies the working directory of `run` when the comparison is on and
     // the run can be repeated on Windows: the default host, in a working
-    // directory of its own, without a file size limit.
+    // directory of its own, without a file size or memory limit, and not
+    // kept from it (HostRun::windowsTwin).
     explicit WindowsTwin(const HostRun& run);
     ~WindowsTwin();
     WindowsTwin(const WindowsTwin&) = delete;

@@ -4,6 +4,7 @@
 // of the host file system and the switches that tests use.
 #pragma once
 
+#include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
 
@@ -69,6 +70,12 @@ typedef const WCHAR* LPCWCH;
 #define FILE_CURRENT 1
 #define FILE_END 2
 
+#define FILE_NAME_NORMALIZED 0x0u
+#define VOLUME_NAME_DOS 0x0u
+
+#define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200u
+#define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000u
+
 #define CP_UTF8 65001u
 #define MB_ERR_INVALID_CHARS 0x00000008u
 
@@ -81,6 +88,7 @@ typedef const WCHAR* LPCWCH;
 #define ERROR_PATH_NOT_FOUND 3
 #define ERROR_ACCESS_DENIED 5
 #define ERROR_INVALID_HANDLE 6
+#define ERROR_GEN_FAILURE 31
 #define ERROR_SHARING_VIOLATION 32
 #define ERROR_INVALID_PARAMETER 87
 #define ERROR_HANDLE_DISK_FULL 39
@@ -88,10 +96,14 @@ typedef const WCHAR* LPCWCH;
 #define ERROR_INSUFFICIENT_BUFFER 122
 #define ERROR_INVALID_NAME 123
 #define ERROR_NEGATIVE_SEEK 131
+#define ERROR_FILENAME_EXCED_RANGE 206
+#define ERROR_FILE_TOO_LARGE 223
+#define ERROR_MR_MID_NOT_FOUND 317
 #define ERROR_INVALID_FLAGS 1004
 #define ERROR_NO_UNICODE_TRANSLATION 1113
 #define ERROR_FILE_CORRUPT 1392
 #define ERROR_DISK_CORRUPT 1393
+#define ERROR_CANT_RESOLVE_FILENAME 1921
 
 typedef struct _FILETIME {
     DWORD dwLowDateTime;
@@ -149,6 +161,10 @@ BOOL WINAPI GetFileTime(HANDLE file, LPFILETIME creationTime, LPFILETIME lastAcc
                         LPFILETIME lastWriteTime);
 BOOL WINAPI CloseHandle(HANDLE object);
 BOOL WINAPI DeleteFileW(LPCWSTR fileName);
+DWORD WINAPI GetFinalPathNameByHandleW(HANDLE file, LPWSTR filePath, DWORD size, DWORD flags);
+
+DWORD WINAPI FormatMessageW(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId,
+                            LPWSTR buffer, DWORD size, va_list* arguments);
 
 HANDLE WINAPI FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW findData);
 BOOL WINAPI FindClose(HANDLE findFile);

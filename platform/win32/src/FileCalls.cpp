@@ -1,5 +1,6 @@
 // CreateFileW, ReadFile, WriteFile, SetFilePointer, GetFileSize, GetFileTime,
 // GetFileType, CloseHandle and DeleteFileW over POSIX file descriptors.
+#include "DriveMap.h"
 #include "FileTimes.h"
 #include "HandleTable.h"
 #include "LastError.h"
@@ -12,9 +13,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
-#include <memory>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <memory>
 
 using namespace k7r_win32;
 
@@ -57,9 +61,18 @@ HANDLE failOpen(DWORD code)
 HANDLE openResolved(const ResolvedPath& resolved, DWORD access, DWORD shareMode, DWORD creation,
                     DWORD flags)
 {
+    // Everything the handle needs is allocated before a file may be created.
+    std::unique_ptr<OpenFile> owned(new OpenFile{-1, access, shareMode, 0, 0});
+    FileSlot slot = reserveFileSlot(owned.get());
     // Opening never waits for a peer, as on Windows: a FIFO opens at once
     // (non-blocking), and is then switched back to ordinary blocking I/O.
-    const int fd = open(resolved.hostPath.c_str(), openFlags(access, creation) | O_NONBLOCK, 0666);
+    const int openMode = openFlags(access, creation) | O_NONBLOCK;
+    int fd = open(resolved.hostPath.c_str(), openMode, 0666);
+    // A FIFO without a reader refuses a writer that will not wait. Wine
+    // opens it all the same (GetFileType then tells a pipe), so whether a
+    // reader happens to be there changes nothing here either.
+    if (fd < 0 && errno == ENXIO && (openMode & O_ACCMODE) == O_WRONLY)
+        fd = open(resolved.hostPath.c_str(), (openMode & ~O_ACCMODE) | O_RDWR, 0666);
     if (fd < 0)
         return failOpen(errno == ENOENT ? missingError(resolved) : errorFromErrno(errno));
     const int status = fcntl(fd, F_GETFL);
@@ -70,22 +83,11 @@ HANDLE openResolved(const ResolvedPath& resolved, DWORD access, DWORD shareMode,
         close(fd);
         return failOpen(ERROR_ACCESS_DENIED);
     }
-    std::unique_ptr<OpenFile> owned;
-    try {
-        owned.reset(new OpenFile{fd, access, shareMode, info.st_dev, info.st_ino});
-    } catch (...) {
-        close(fd);
-        throw;
-    }
     OpenFile* file = owned.get();
-    bool registered = false;
-    try {
-        registered = registerFile(file);
-    } catch (...) {
-        close(fd);
-        throw;
-    }
-    if (!registered) {
+    file->fd = fd;
+    file->device = info.st_dev;
+    file->inode = info.st_ino;
+    if (!registerFile(std::move(slot))) {
         close(fd);
         return failOpen(ERROR_SHARING_VIOLATION);
     }
@@ -343,4 +345,67 @@ extern "C" BOOL WINAPI DeleteFileW(LPCWSTR fileName)
     }
     SetLastError(NO_ERROR);
     return TRUE;
+}
+
+namespace {
+
+// Puts "\\?\Z:" and the absolute host path, with "\" for "/", as UTF-16
+// into out, as far as `capacity` units go. Returns the units of the whole
+// path, without a terminating zero. Allocates nothing.
+std::size_t putFinalPath(const char* hostPath, std::size_t length, WCHAR* out, std::size_t capacity)
+{
+    const char16_t prefix[] = {u'\\', u'\\', u'?', u'\\', static_cast<char16_t>(currentDrive), u':'};
+    std::size_t units = 0;
+    const auto put = [&](char16_t unit) {
+        if (units < capacity)
+            out[units] = unit;
+        ++units;
+    };
+    for (const char16_t unit : prefix)
+        put(unit);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(hostPath);
+    for (std::size_t at = 0; at < length;) {
+        std::size_t used = 0;
+        const long codePoint = decodeUtf8(bytes + at, length - at, used);
+        at += used;
+        if (codePoint < 0) {
+            put(0xFFFD);
+        } else if (codePoint > 0xFFFF) {
+            put(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
+            put(static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF)));
+        } else {
+            put(codePoint == '/' ? u'\\' : static_cast<char16_t>(codePoint));
+        }
+    }
+    return units;
+}
+
+} // namespace
+
+// The path of the file a handle has open, links followed, as Windows gives
+// it for FILE_NAME_NORMALIZED | VOLUME_NAME_DOS: "\\?\Z:\dir\name". The kernel
+// keeps that path for every open descriptor. Returns the units written
+// without the terminating zero, or, when the buffer is too small, the size
+// it needs with the terminating zero. Allocates nothing: a writer calls it
+// to learn which file to remove should it fail.
+extern "C" DWORD WINAPI GetFinalPathNameByHandleW(HANDLE handle, LPWSTR filePath, DWORD size,
+                                                   DWORD flags)
+{
+    OpenFile* file = fileOrFail(handle);
+    if (file == nullptr)
+        return 0;
+    if (flags != (FILE_NAME_NORMALIZED | VOLUME_NAME_DOS) || (filePath == nullptr && size != 0))
+        return fail(ERROR_INVALID_PARAMETER);
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", file->fd);
+    char hostPath[PATH_MAX];
+    const ssize_t length = readlink(link, hostPath, sizeof hostPath);
+    if (length <= 0 || length >= static_cast<ssize_t>(sizeof hostPath) || hostPath[0] != '/')
+        return fail(ERROR_PATH_NOT_FOUND);
+    const std::size_t units = putFinalPath(hostPath, static_cast<std::size_t>(length), filePath, size);
+    if (units + 1 > size)
+        return static_cast<DWORD>(units + 1);
+    filePath[units] = 0;
+    SetLastError(NO_ERROR);
+    return static_cast<DWORD>(units);
 }

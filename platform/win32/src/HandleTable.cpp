@@ -49,15 +49,23 @@ Record* take(std::set<Record*>& records, HANDLE handle)
 
 namespace k7r_win32 {
 
-bool registerFile(OpenFile* file)
+FileSlot reserveFileSlot(OpenFile* file)
 {
+    std::set<OpenFile*> pending;
+    pending.insert(file);
+    return pending.extract(file);
+}
+
+bool registerFile(FileSlot&& slot)
+{
+    const OpenFile* file = slot.value();
     Table& t = table();
     std::lock_guard<std::mutex> guard(t.mutex);
     for (const OpenFile* held : t.files) {
         if (held->device == file->device && held->inode == file->inode && !compatible(*held, *file))
             return false;
     }
-    t.files.insert(file);
+    t.files.insert(std::move(slot));
     return true;
 }
 

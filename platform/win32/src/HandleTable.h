@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <set>
 #include <string>
 
 namespace k7r_win32 {
@@ -23,10 +24,16 @@ struct OpenSearch {
     std::string pattern;
 };
 
-// Registers the file unless an open handle on the same file forbids the
-// access it asks for, or it forbids an access that one already has; false
-// (a sharing violation) in that case.
-bool registerFile(OpenFile* file);
+// The table's entry for a file, made before the file is opened: once a
+// file may have been created, registering it allocates nothing, so that
+// CreateFileW never leaves a file behind when memory runs out.
+using FileSlot = std::set<OpenFile*>::node_type;
+FileSlot reserveFileSlot(OpenFile* file);
+
+// Registers the file of the slot unless an open handle on the same file
+// forbids the access it asks for, or it forbids an access that one already
+// has; false (a sharing violation) in that case.
+bool registerFile(FileSlot&& slot);
 OpenFile* findFile(HANDLE handle);
 // Removes the handle from the table; null when it was not there.
 OpenFile* unregisterFile(HANDLE handle);

@@ -35,9 +35,11 @@ DWORD errorFromErrno(int errnoValue)
     case EINVAL: return ERROR_INVALID_PARAMETER;
     case ENOSPC:
     case EDQUOT: return ERROR_DISK_FULL;
-    case ENAMETOOLONG: return 206; // file name too long
+    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+    case EFBIG: return ERROR_FILE_TOO_LARGE;  // a file size limit
+    case ELOOP: return ERROR_CANT_RESOLVE_FILENAME;  // links in a loop, as Wine
     case EIO: return 1117;      // I/O device error
-    default: return 31;         // device not functioning
+    default: return ERROR_GEN_FAILURE;
     }
 }
 

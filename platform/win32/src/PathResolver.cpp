@@ -147,6 +147,9 @@ ResolvedPath resolveWindowsPath(const std::string& windowsPath)
     ResolvedPath result;
     std::string path = windowsPath;
     std::replace(path.begin(), path.end(), '\\', '/');
+    // "\\?\C:\x", the form GetFinalPathNameByHandleW gives, names C:\x.
+    if (path.compare(0, 4, "//?/") == 0)
+        path.erase(0, 4);
     if (hasReservedCharacter(path)) {
         result.error = ERROR_INVALID_NAME;
         return result;

@@ -1,8 +1,6 @@
 // Control interface of the Windows stand-in: the Windows view of the host's
 // file system and the switches that tests and the host program use to make
-// Windows calls fail. Product code never includes this header, with one
-// exception: the single function that opens the XML document maps the
-// document's Windows path to the host path with toHostPath.
+// Windows calls fail. Product code never includes this header.
 #pragma once
 
 #include <cstddef>

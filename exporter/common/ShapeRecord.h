@@ -1,5 +1,6 @@
 // The records of the external shapes file, kept in memory from the Shapes
-// pass until the file is written.
+// pass until the file is written. Here beside the export context that holds
+// them, so that common/ needs no section folder.
 #pragma once
 
 #include <cstdint>

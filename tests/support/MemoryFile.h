@@ -1,4 +1,7 @@
-// A File held in memory, for tests of filters that wrap a File.
+// The one fake of the File interface, for the tests and benches of what
+// writes or reads through a File (the enciphering filter, the shapes file):
+// a File held in memory, which can be made to fail or to run out of room, or
+// to count what is written without keeping it.
 #pragma once
 
 #include "files/File.h"
@@ -6,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 class MemoryFile : public File {
 public:
@@ -29,8 +33,13 @@ public:
     }
     int32_t write(const void* buffer, uint32_t count) override
     {
-        if (failNext)
+        if (failNext || count > writeBudget)
             return -1;
+        writeBudget -= count;
+        if (discardWrites) {
+            position += count;
+            return static_cast<int32_t>(count);
+        }
         data.replace(position, std::min<std::size_t>(count, data.size() - position),
                      static_cast<const char*>(buffer), count);
         position += count;
@@ -51,8 +60,15 @@ public:
     std::string data;
     std::size_t position = 0;
     std::size_t readLimit = static_cast<std::size_t>(-1);
+    // Every read and write fails while set.
     bool failNext = false;
     bool open = true;
+    // The bytes writes may still take: a write that does not fit fails
+    // whole, as on a full disk.
+    std::size_t writeBudget = static_cast<std::size_t>(-1);
+    // Writes succeed and advance the position, but nothing is kept: a sink
+    // that costs nothing, for measuring what writes into it.
+    bool discardWrites = false;
 
 private:
     bool* deletedFlag;

@@ -1,0 +1,16 @@
+#include "exporter/common/OutputLocation.h"
+
+#include "files/PathHelpers.h"
+
+#include <algorithm>
+
+OutputLocation locateOutput(const std::string& path)
+{
+    OutputLocation location;
+    location.path = path;
+    location.slashedPath = path;
+    std::replace(location.slashedPath.begin(), location.slashedPath.end(), '\\', '/');
+    getDirectory(location.slashedPath, location.directory);
+    getFileName(location.slashedPath, location.fileName);
+    return location;
+}

@@ -1,17 +1,21 @@
 // Speed of a whole export: one closed, skinned mesh of a million triangles
 // (normals, one UV set, four influences, a bump-mapped shader, so tangents
 // are computed) built in the stand-in host through addMesh, exported by the
-// real K7RExporter command inline ("-shap -n -uvs -sw"). Reports the
-// command's total time and peak memory (in a fresh process), the time of each
-// stage run on its own (extraction, tangents, weld, build, optimise, sphere,
-// XML), and a floor for the same work: meshoptimizer's vertex remap, vertex
-// buffer remap and cache optimisation of the same corners, plus std::to_chars
-// of every float the XML holds. Ends with "inline export/floor time ratio: R".
-// The same for the binary export ("-bin": the set becomes a record of the
-// enciphered shapes file), whose floor is the same meshoptimizer work plus
-// nettle's Salsa20 over the record's bytes; it ends with "binary export/floor
-// time ratio: R".
+// real K7RExporter command inline ("-shap -n -uvs -sw"). Reports the time of
+// each stage run on its own (extraction, tangents, weld, build, optimise,
+// sphere, XML), then five rounds of the command's total time against a floor
+// for the same work: meshoptimizer's vertex remap, vertex buffer remap and
+// cache optimisation of the same corners, plus std::to_chars of every float
+// the XML holds. The same for the binary export ("-bin": the set becomes a
+// record of the enciphered shapes file), whose floor is the same
+// meshoptimizer work plus nettle's Salsa20 over the record's bytes. Each
+// round runs an export and then its floor, so that both see the same load;
+// minimum, median and maximum are printed, and the peak memory of each
+// export in a fresh process. Ends with "inline export/floor time ratio: R"
+// and "binary export/floor time ratio: R", each the median of the rounds'
+// ratios.
 
+#include <benchmark/benchmark.h>
 #include <meshoptimizer.h>
 #include <nettle/salsa20.h>
 #include <stdlib.h>
@@ -58,6 +62,8 @@ namespace {
 // 1000 x 500 quads around a torus: 1,000,000 triangles over 500,000 points.
 constexpr int majorSegments = 1000;
 constexpr int minorSegments = 500;
+// Rounds of each export and its floor.
+constexpr int rounds = 5;
 const char* const peakFlag = "--k7r-export-peak";
 const char* const binaryPeakFlag = "--k7r-binary-export-peak";
 const std::string keyTablePath = std::string(K7R_SOURCE_DIR) + "/files/K7RExporter.keys";
@@ -259,9 +265,7 @@ struct PackedCorner {
     uint8_t bones[4];
 };
 
-// meshoptimizer's remap, vertex buffer remap and cache optimisation of the
-// same corners, and std::to_chars of as many floats as the XML writes.
-double runFloor(const std::vector<BuilderVertex>& corners, size_t floatsWritten)
+std::vector<PackedCorner> packCorners(const std::vector<BuilderVertex>& corners)
 {
     std::vector<PackedCorner> packed(corners.size());
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -273,11 +277,25 @@ double runFloor(const std::vector<BuilderVertex>& corners, size_t floatsWritten)
         std::copy(c.weights, c.weights + 4, v + 8);
         std::copy(c.boneIndices, c.boneIndices + 4, packed[i].bones);
     }
-    std::vector<unsigned> remap(corners.size());
-    std::vector<unsigned> indices(corners.size());
+    return packed;
+}
+
+// The floor of one export, in parts.
+struct FloorTimes {
+    double mesh = 0;  // meshoptimizer's remap, vertex buffer remap and cache optimisation
+    double text = 0;  // std::to_chars of as many floats as the XML writes
+};
+
+// meshoptimizer's remap, vertex buffer remap and cache optimisation of the
+// packed corners, and std::to_chars of floatsWritten of their floats.
+FloorTimes runFloor(const std::vector<PackedCorner>& packed, size_t floatsWritten)
+{
+    std::vector<unsigned> remap(packed.size());
+    std::vector<unsigned> indices(packed.size());
     std::vector<PackedCorner> vertices;
     size_t vertexCount = 0;
-    const double mesh = timed([&] {
+    FloorTimes times;
+    times.mesh = timed([&] {
         vertexCount = meshopt_generateVertexRemap(remap.data(), nullptr, packed.size(),
                                                   packed.data(), packed.size(), sizeof(PackedCorner));
         vertices.resize(vertexCount);
@@ -289,7 +307,7 @@ double runFloor(const std::vector<BuilderVertex>& corners, size_t floatsWritten)
     // formatted as the XML holds.
     std::vector<char> buffer(32 * 4096);
     size_t formatted = 0;
-    const double text = timed([&] {
+    times.text = timed([&] {
         char* at = buffer.data();
         for (size_t k = 0; k < floatsWritten; ++k) {
             const float value = vertices[(k / 12) % vertexCount].values[k % 12];
@@ -302,9 +320,8 @@ double runFloor(const std::vector<BuilderVertex>& corners, size_t floatsWritten)
         }
         formatted += static_cast<size_t>(at - buffer.data());
     });
-    std::printf("floor: %zu vertices; remap + cache %.3f s, to_chars of %zu floats %.3f s (%zu bytes)\n",
-                vertexCount, mesh, floatsWritten, text, formatted);
-    return mesh + text;
+    benchmark::DoNotOptimize(formatted);
+    return times;
 }
 
 // nettle's Salsa20 over as many bytes as the record holds.
@@ -338,6 +355,36 @@ double exportPeakMiB(const char* self, const char* flag)
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
 }
 
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread spreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+void printSeconds(const char* what, const std::vector<double>& times)
+{
+    const Spread s = spreadOf(times);
+    std::printf("%s: min %.3f s, median %.3f s, max %.3f s\n", what, s.min, s.median, s.max);
+}
+
+// The ratio of each round's export to its floor; prints their spread and
+// returns the median.
+double ratioMedian(const char* what, const std::vector<double>& exports,
+                   const std::vector<double>& floors)
+{
+    std::vector<double> ratios(exports.size());
+    for (size_t r = 0; r < exports.size(); ++r)
+        ratios[r] = exports[r] / floors[r];
+    const Spread s = spreadOf(ratios);
+    std::printf("%s ratios over %zu rounds: min %.2f, median %.2f, max %.2f\n", what,
+                ratios.size(), s.min, s.median, s.max);
+    return s.median;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -356,47 +403,70 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "export_bench: %s\n", keyError.c_str());
         return 2;
     }
+    // The peaks first, while this process is small: a child's peak also
+    // counts the pages it shared with its parent until it replaced itself.
+    const double binaryPeak = exportPeakMiB(argv[0], binaryPeakFlag);
+    const double peak = exportPeakMiB(argv[0], peakFlag);
     const double setup = timed(buildScene);
     std::printf("scene: %d x %d quads, built in %.2f s\n", majorSegments, minorSegments, setup);
 
-    // Best of three: the machine's load varies from run to run.
-    double total = 1e30;
-    double binaryTotal = 1e30;
-    for (int round = 0; round < 3; ++round) {
-        total = std::min(total, runCommand());
-        binaryTotal = std::min(binaryTotal, runCommand(true));
+    std::vector<PackedCorner> packed;
+    size_t floatsWritten = 0;
+    uint32_t recordBytes = 0;
+    {
+        std::vector<BuilderVertex> corners;
+        const Stages stages = runStages(corners, floatsWritten);
+        recordBytes = stages.recordBytes;
+        packed = packCorners(corners);
+        std::printf("stages: extraction %.3f s, tangents %.3f s, weld %.3f s, build %.3f s, "
+                    "optimise %.3f s, sphere %.3f s, XML %.3f s; sum %.3f s\n",
+                    stages.extraction, stages.tangents, stages.weld, stages.build,
+                    stages.optimise, stages.sphere, stages.xml, stages.total());
+        std::printf("binary stages: record %.3f s (%u bytes), encipher and write %.3f s; sum "
+                    "with the mesh stages %.3f s\n",
+                    stages.record, stages.recordBytes, stages.file, stages.binaryTotal());
     }
 
-    std::vector<BuilderVertex> corners;
-    size_t floatsWritten = 0;
-    const Stages stages = runStages(corners, floatsWritten);
-    std::printf("stages: extraction %.3f s, tangents %.3f s, weld %.3f s, build %.3f s, "
-                "optimise %.3f s, sphere %.3f s, XML %.3f s; sum %.3f s\n",
-                stages.extraction, stages.tangents, stages.weld, stages.build, stages.optimise,
-                stages.sphere, stages.xml, stages.total());
-    std::printf("binary stages: record %.3f s (%u bytes), encipher and write %.3f s; sum with "
-                "the mesh stages %.3f s\n",
-                stages.record, stages.recordBytes, stages.file, stages.binaryTotal());
-    std::printf("inline export (K7RExporter %s %s %s %s): %.3f s (limit 6 s)\n", flags[0],
-                flags[1], flags[2], flags[3], total);
-    std::printf("binary export (the same with -bin): %.3f s (limit 4 s)\n", binaryTotal);
+    // Each round: the inline export and its floor, then the binary export
+    // and its floor, so that each pair sees about the same machine load.
+    std::vector<double> inlineTimes, inlineFloors, meshFloors, textFloors;
+    std::vector<double> binaryTimes, binaryFloors, binaryMeshFloors, cipherFloors;
+    for (int round = 0; round < rounds; ++round) {
+        inlineTimes.push_back(runCommand());
+        const FloorTimes floor = runFloor(packed, floatsWritten);
+        meshFloors.push_back(floor.mesh);
+        textFloors.push_back(floor.text);
+        inlineFloors.push_back(floor.mesh + floor.text);
+        binaryTimes.push_back(runCommand(true));
+        const FloorTimes meshFloor = runFloor(packed, 0);
+        const double cipher = nettleSeconds(recordBytes);
+        binaryMeshFloors.push_back(meshFloor.mesh);
+        cipherFloors.push_back(cipher);
+        binaryFloors.push_back(meshFloor.mesh + cipher);
+    }
 
-    const double floor = runFloor(corners, floatsWritten);
-    const double meshFloor = runFloor(corners, 0);
-    const double cipherFloor = nettleSeconds(stages.recordBytes);
-    std::printf("binary floor: remap + cache %.3f s, nettle Salsa20 over the record %.3f s\n",
-                meshFloor, cipherFloor);
-    corners.clear();
-    corners.shrink_to_fit();
-    const double binaryPeak = exportPeakMiB(argv[0], binaryPeakFlag);
-    const double peak = exportPeakMiB(argv[0], peakFlag);
+    std::printf("%d rounds (minimum, median, maximum):\n", rounds);
+    std::printf("inline export (K7RExporter %s %s %s %s), limit 6 s:\n", flags[0], flags[1],
+                flags[2], flags[3]);
+    printSeconds("  export", inlineTimes);
+    printSeconds("  floor", inlineFloors);
+    printSeconds("    meshoptimizer remap + cache", meshFloors);
+    printSeconds("    to_chars of the XML's floats", textFloors);
+    std::printf("binary export (the same with -bin), limit 4 s:\n");
+    printSeconds("  export", binaryTimes);
+    printSeconds("  floor", binaryFloors);
+    printSeconds("    meshoptimizer remap + cache", binaryMeshFloors);
+    printSeconds("    nettle Salsa20 over the record", cipherFloors);
+    const double inlineRatio = ratioMedian("inline export/floor", inlineTimes, inlineFloors);
+    const double binaryRatio = ratioMedian("binary export/floor", binaryTimes, binaryFloors);
+
     if (peak < 0.0 || binaryPeak < 0.0) {
         std::printf("peak memory of one export: not measured (child failed)\n");
     } else {
         std::printf("peak memory of one export: %.0f MiB (limit 1024 MiB)\n", peak);
         std::printf("peak memory of one binary export: %.0f MiB (limit 1024 MiB)\n", binaryPeak);
     }
-    std::printf("inline export/floor time ratio: %.2f\n", total / floor);
-    std::printf("binary export/floor time ratio: %.2f\n", binaryTotal / (meshFloor + cipherFloor));
+    std::printf("inline export/floor time ratio: %.2f\n", inlineRatio);
+    std::printf("binary export/floor time ratio: %.2f\n", binaryRatio);
     return 0;
 }

@@ -348,6 +348,9 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], pipelineFlag) == 0)
         return runPipeline();
+    // Measured first, while this process is small: a child's peak also
+    // counts the pages it shared with its parent until it replaced itself.
+    const double peak = pipelinePeakMiB(argv[0]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -357,7 +360,6 @@ int main(int argc, char** argv)
     std::printf("\n");
     const double gridRatio = compareOnMesh("shuffled grid", *meshes().grid);
     const double torusRatio = compareOnMesh("welded torus", *meshes().torus);
-    const double peak = pipelinePeakMiB(argv[0]);
     if (peak < 0.0)
         std::printf("peak memory of the 1M-triangle pipeline: not measured (child failed)\n");
     else

@@ -1,8 +1,5 @@
 #include "geometry/DefaultFormatWriter.h"
 
-#include <cmath>
-
-#include <charconv>
 #include <ios>
 #include <locale>
 
@@ -22,52 +19,22 @@ DefaultFormatWriter::DefaultFormatWriter(std::ostream& stream)
 {
 }
 
-void DefaultFormatWriter::makeRoom(std::size_t count)
+void DefaultFormatWriter::writeThrough(const char* characters, std::size_t count)
 {
-    if (used + count > sizeof buffer)
-        flush();
+    flush();
+    out.write(characters, static_cast<std::streamsize>(count));
 }
 
-void DefaultFormatWriter::text(const char* characters, std::size_t count)
+void DefaultFormatWriter::streamNumber(float value)
 {
-    if (!formatsHere || count > sizeof buffer) {
-        flush();
-        out.write(characters, static_cast<std::streamsize>(count));
-        return;
-    }
-    makeRoom(count);
-    std::memcpy(buffer + used, characters, count);
-    used += count;
+    flush();
+    out << value;
 }
 
-void DefaultFormatWriter::number(float value)
+void DefaultFormatWriter::streamNumber(uint32_t value)
 {
-    // Infinities and not-a-numbers are left to the stream: runtimes spell
-    // them differently (a negative NaN is "-nan" from to_chars but "nan" from
-    // the Windows runtime's stream), and they are rare.
-    if (!formatsHere || !std::isfinite(value)) {
-        flush();
-        out << value;
-        return;
-    }
-    makeRoom(numberRoom);
-    // The stream prints a float as the double of the same value.
-    const std::to_chars_result result = std::to_chars(
-        buffer + used, buffer + used + numberRoom, static_cast<double>(value),
-        std::chars_format::general, 6);
-    used = static_cast<std::size_t>(result.ptr - buffer);
-}
-
-void DefaultFormatWriter::number(uint32_t value)
-{
-    if (!formatsHere) {
-        out << value;
-        return;
-    }
-    makeRoom(numberRoom);
-    const std::to_chars_result result =
-        std::to_chars(buffer + used, buffer + used + numberRoom, value);
-    used = static_cast<std::size_t>(result.ptr - buffer);
+    flush();
+    out << value;
 }
 
 void DefaultFormatWriter::flush()

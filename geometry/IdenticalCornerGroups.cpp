@@ -38,9 +38,9 @@ static_assert(offsetof(BuilderVertex, position) == 0 &&
 static_assert(backBytes == sizeof(float) + sizeof(BuilderVertex::weights) +
                                sizeof(BuilderVertex::boneIndices),
               "handedness, weights and bones fill the back span");
-constexpr size_t comparedWords = (frontBytes + backBytes) / 8;
-static_assert(frontBytes % 8 == 0 && backBytes % 8 == 0 && comparedWords % 4 == 0,
-              "the spans are whole words, shared out evenly among four hash lanes");
+constexpr size_t comparedWords = (frontBytes + backBytes) / 4;
+static_assert(frontBytes % 8 == 0 && backBytes % 8 == 0,
+              "the spans are whole pairs of 32-bit words");
 
 // How many corners ahead hashes are taken and their first slots prefetched.
 constexpr size_t lookAhead = 16;
@@ -56,36 +56,46 @@ bool sameComparedBits(const BuilderVertex& a, const BuilderVertex& b)
            std::memcmp(bytesOf(a) + backStart, bytesOf(b) + backStart, backBytes) == 0;
 }
 
-uint64_t wordAt(const unsigned char* bytes)
+// Fixed random keys of the hash below, one per 32-bit word.
+constexpr uint32_t hashKeys[comparedWords] = {
+    0x243F6A88u, 0x85A308D3u, 0x13198A2Eu, 0x03707344u, 0xA4093822u, 0x299F31D0u,
+    0x082EFA98u, 0xEC4E6C89u, 0x452821E6u, 0x38D01377u, 0xBE5466CFu, 0x34E90C6Cu,
+    0xC0AC29B7u, 0xC97C50DDu, 0x3F84D5B5u, 0xB5470917u, 0x9216D5D9u, 0x8979FB1Bu,
+    0xD1310BA6u, 0x98DFB5ACu, 0x2FFD72DBu, 0xD01ADFB7u, 0xB8E1AFEDu, 0x6A267E96u};
+
+uint32_t wordAt(const unsigned char* bytes)
 {
-    uint64_t w;
+    uint32_t w;
     std::memcpy(&w, bytes, sizeof w);
     return w;
 }
 
-// Four independent multiply lanes over the words, so the hash is not
-// one long chain of multiplications, then a final mix that spreads every bit.
+// The sum of the keyed words of `bytes`, multiplied in pairs, 32 by 32 bits
+// into 64 (the NH hash); keys from hashKeys[first] on. Read in place: a
+// copy to the stack would stall each load on the stores before it.
+uint64_t pairSum(const unsigned char* bytes, size_t count, size_t first)
+{
+    uint64_t sum = 0;
+    for (size_t i = 0; i < count; i += 2) {
+        const uint32_t a = wordAt(bytes + 4 * i) + hashKeys[first + i];
+        const uint32_t b = wordAt(bytes + 4 * i + 4) + hashKeys[first + i + 1];
+        sum += static_cast<uint64_t>(a) * b;
+    }
+    return sum;
+}
+
+// The keyed words of the compared spans multiplied in pairs and added up,
+// then mixed so that every bit of the result depends on every bit of the
+// sum. The products are independent of each other, and 32-bit
+// multiplications are what SSE2 offers, so the loops run as fast vectorised
+// as they do scalar.
 uint64_t hashOf(const BuilderVertex& v)
 {
-    uint64_t words[comparedWords];
-    for (size_t i = 0; i < frontBytes / 8; ++i)
-        words[i] = wordAt(bytesOf(v) + 8 * i);
-    for (size_t i = 0; i < backBytes / 8; ++i)
-        words[frontBytes / 8 + i] = wordAt(bytesOf(v) + backStart + 8 * i);
-    const uint64_t multiplier = 0x9E3779B97F4A7C15ull;
-    uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
-                         0x082EFA98EC4E6C89ull};
-    for (size_t i = 0; i < comparedWords; i += 4) {
-        for (size_t k = 0; k < 4; ++k) {
-            lanes[k] = (lanes[k] ^ words[i + k]) * multiplier;
-            lanes[k] ^= lanes[k] >> 29;
-        }
-    }
-    uint64_t h = lanes[0] ^ (lanes[1] << 16 | lanes[1] >> 48) ^ (lanes[2] << 32 | lanes[2] >> 32) ^
-                 (lanes[3] << 48 | lanes[3] >> 16);
-    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
-    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
+    uint64_t sum = pairSum(bytesOf(v), frontBytes / 4, 0) +
+                   pairSum(bytesOf(v) + backStart, backBytes / 4, frontBytes / 4);
+    sum = (sum ^ (sum >> 33)) * 0xFF51AFD7ED558CCDull;
+    sum = (sum ^ (sum >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return sum ^ (sum >> 33);
 }
 
 struct Slot {

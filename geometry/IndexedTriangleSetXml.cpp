@@ -1,6 +1,8 @@
 // IndexedTriangleSet::writeXml: the XML element of one triangle set.
 #include "geometry/IndexedTriangleSet.h"
 
+#include <cstring>
+
 #include "geometry/DefaultFormatWriter.h"
 #include "geometry/VertexAttributes.h"
 
@@ -24,12 +26,25 @@ const struct {
 
 // The float attributes of a v element after its position, in order. The
 // bone indices follow the blend weights (see writeVertexElements).
-const struct {
+struct VertexValueAttribute {
+    template <size_t N>
+    constexpr VertexValueAttribute(VertexAttributes attributeBit, const char (&attributeText)[N],
+                                   float* TriangleSet::*attributeValues, uint32_t valuesPerVertex)
+        : bit(attributeBit),
+          text(attributeText),
+          length(N - 1),
+          values(attributeValues),
+          perVertex(valuesPerVertex)
+    {
+    }
     VertexAttributes bit;
     const char* text;
+    size_t length;  // of text, which is written millions of times
     float* TriangleSet::*values;
     uint32_t perVertex;
-} vertexValueAttributes[] = {
+};
+
+const VertexValueAttribute vertexValueAttributes[] = {
     {VertexAttribute::normal, " n=\"", &TriangleSet::normals, 3},
     {VertexAttribute::uv0, " t0=\"", &TriangleSet::uv0, 2},
     {VertexAttribute::uv1, " t1=\"", &TriangleSet::uv1, 2},
@@ -62,15 +77,16 @@ void writeVertexFlagAttributes(VertexAttributes flags, DefaultFormatWriter& out)
 void writeVertexElements(VertexAttributes flags, const TriangleSet& set, uint32_t vertexCount,
                          const char* indentation, DefaultFormatWriter& out)
 {
+    const size_t indentationLength = std::strlen(indentation);
     for (uint32_t v = 0; v < vertexCount; ++v) {
-        out.text(indentation);
+        out.text(indentation, indentationLength);
         out.text("<v p=\"");
         writeValues(set.positions + 3 * static_cast<size_t>(v), 3, out);
         for (const auto& attribute : vertexValueAttributes) {
             const float* values = set.*attribute.values;
             if ((flags & attribute.bit) == 0 || values == nullptr)
                 continue;
-            out.text(attribute.text);
+            out.text(attribute.text, attribute.length);
             writeValues(values + attribute.perVertex * static_cast<size_t>(v), attribute.perVertex,
                         out);
         }

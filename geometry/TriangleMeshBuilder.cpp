@@ -7,23 +7,11 @@
 
 #include "geometry/CompareVertices.h"
 #include "geometry/IdenticalCornerGroups.h"
+#include "geometry/TriangleListSort.h"
 #include "geometry/VertexMergeSort.h"
 #include "geometry/VertexTangents.h"
 
 namespace {
-
-bool triangleOrder(const BuilderTriangle& a, const BuilderTriangle& b)
-{
-    const uint32_t ma = static_cast<uint32_t>(a.material);
-    const uint32_t mb = static_cast<uint32_t>(b.material);
-    if (ma != mb)
-        return ma < mb;
-    for (int k = 0; k < 3; ++k) {
-        if (a.indices[k] != b.indices[k])
-            return a.indices[k] < b.indices[k];
-    }
-    return false;
-}
 
 // Scales the four weights to sum 1 when their sum is positive.
 void normaliseWeights(float* weights)
@@ -58,24 +46,7 @@ void TriangleMeshBuilder::reserveTriangles(uint32_t count)
 
 void TriangleMeshBuilder::computeTangents()
 {
-    const uint32_t vertexCount = static_cast<uint32_t>(vertices.size());
-    const uint32_t triangleCount = static_cast<uint32_t>(triangles.size());
-    std::vector<uint32_t> corners(3 * static_cast<size_t>(triangleCount));
-    for (uint32_t t = 0; t < triangleCount; ++t)
-        std::copy(triangles[t].indices, triangles[t].indices + 3, &corners[3 * static_cast<size_t>(t)]);
-    std::vector<float> positions(3 * static_cast<size_t>(vertexCount));
-    std::vector<float> normals(3 * static_cast<size_t>(vertexCount));
-    std::vector<float> uv(2 * static_cast<size_t>(vertexCount));
-    for (uint32_t v = 0; v < vertexCount; ++v) {
-        std::copy(vertices[v].position, vertices[v].position + 3, &positions[3 * static_cast<size_t>(v)]);
-        std::copy(vertices[v].normal, vertices[v].normal + 3, &normals[3 * static_cast<size_t>(v)]);
-        std::copy(vertices[v].uv[0], vertices[v].uv[0] + 2, &uv[2 * static_cast<size_t>(v)]);
-    }
-    std::vector<float> out(4 * static_cast<size_t>(vertexCount));
-    computeVertexTangents(vertexCount, positions.data(), normals.data(), uv.data(), triangleCount,
-                          corners.data(), out.data());
-    for (uint32_t v = 0; v < vertexCount; ++v)
-        std::copy(&out[4 * static_cast<size_t>(v)], &out[4 * static_cast<size_t>(v)] + 4, vertices[v].tangent);
+    computeVertexTangents(vertices, triangles);
 }
 
 // Identical corners are grouped first and the groups are sorted and swept by
@@ -89,9 +60,8 @@ void TriangleMeshBuilder::weldVertices()
     IdenticalCornerGroups groups = groupIdenticalCorners(vertices);
     const std::vector<uint32_t> survivorOf =
         mergeRuns(sortVertexNumbers(groups.heads, vertices), groups);
-    // The new vertex list is the largest allocation; the sorted items (gone
-    // with the full expression above), member links and tangent sums are
-    // freed before it.
+    // The member links and tangent sums have served; freed before the
+    // renumbering's own table is made.
     std::vector<uint32_t>().swap(groups.next);
     std::vector<float>().swap(groups.tangentSums);
     compactVertices(groups, survivorOf);
@@ -141,7 +111,9 @@ std::vector<uint32_t> TriangleMeshBuilder::mergeRuns(const std::vector<VertexSor
 }
 
 // Survivors keep their relative order: numbered in ascending group order,
-// which is ascending corner order.
+// which is ascending corner order. They move to the front of the list in
+// place (a survivor never moves up, as its number is at most its corner),
+// so no second list is allocated; the storage goes with release().
 void TriangleMeshBuilder::compactVertices(const IdenticalCornerGroups& groups,
                                           const std::vector<uint32_t>& survivorOf)
 {
@@ -149,27 +121,23 @@ void TriangleMeshBuilder::compactVertices(const IdenticalCornerGroups& groups,
     std::vector<uint32_t> numberOf(groupCount);
     uint32_t survivors = 0;
     for (size_t g = 0; g < groupCount; ++g) {
-        if (survivorOf[g] == g)
+        if (survivorOf[g] == g) {
+            vertices[survivors] = vertices[groups.heads[g]];
             numberOf[g] = survivors++;
+        }
     }
-    std::vector<BuilderVertex> kept;
-    kept.reserve(survivors);
-    for (size_t g = 0; g < groupCount; ++g) {
-        if (survivorOf[g] == g)
-            kept.push_back(vertices[groups.heads[g]]);
-        else
-            numberOf[g] = numberOf[survivorOf[g]];
-    }
+    for (size_t g = 0; g < groupCount; ++g)
+        numberOf[g] = numberOf[survivorOf[g]];
     for (BuilderTriangle& triangle : triangles) {
         for (uint32_t& index : triangle.indices)
             index = numberOf[groups.groupOf[index]];
     }
-    vertices.swap(kept);
+    vertices.resize(survivors);
 }
 
 void TriangleMeshBuilder::groupByMaterial(std::vector<MaterialRun>& runs)
 {
-    std::sort(triangles.begin(), triangles.end(), triangleOrder);
+    sortTriangleList(triangles, static_cast<uint32_t>(vertices.size()));
     const uint32_t count = static_cast<uint32_t>(triangles.size());
     uint32_t first = 0;
     while (first < count) {

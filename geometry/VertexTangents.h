@@ -3,6 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "geometry/BuilderTriangle.h"
+#include "geometry/BuilderVertex.h"
 
 // Per-vertex tangent directions and handedness from positions, normals and
 // one texture-coordinate set (Lengyel's method). out receives x, y, z, w per
@@ -10,3 +14,10 @@
 void computeVertexTangents(uint32_t vertexCount, const float* positions, const float* normals,
                            const float* uv, uint32_t triangleCount, const uint32_t* indices,
                            float* out);
+
+// The same for the mesh builder's records, worked out in place: every
+// vertex's tangent (direction and handedness) is replaced, from its
+// position, normal and texture-coordinate set 0, bit for bit as
+// computeVertexTangents gives it.
+void computeVertexTangents(std::vector<BuilderVertex>& vertices,
+                           const std::vector<BuilderTriangle>& triangles);

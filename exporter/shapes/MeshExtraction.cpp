@@ -3,9 +3,10 @@
 //
 // Every triangle corner becomes a builder vertex of its own, with all the
 // attributes the mesh exports; the builder welds equal corners afterwards.
-// Per polygon the host is asked once per corner (normal id, UVs, colour id)
-// and each triangle then takes its corners' answers, so a fan's shared
-// corner is not asked again for every triangle.
+// Per polygon the host is asked once per corner (normal id, UVs, colour id),
+// each corner's vertex is worked out at its first use, and each triangle
+// then copies its corners' vertices, so a fan's shared corner is neither
+// asked nor worked out again for every triangle.
 #include "exporter/shapes/ShapeExporter.h"
 
 #include "exporter/shapes/NormalMapShaders.h"
@@ -160,6 +161,7 @@ void ShapeExporter::readMeshCorners(MFnMesh& mesh, MFnSkinCluster& skinCluster,
     unsigned polygon = 0;
     for (polygons.reset(); !polygons.isDone(); polygons.next(), ++polygon) {
         corners.read(polygons, normals, uvSetNames, uvSetCount, colored);
+        assembler.startPolygon(corners);
         const int material = polygonMaterial(polygonGroups, polygon);
         const int count = triangleCount(polygons);
         for (int k = 0; k < count; ++k) {

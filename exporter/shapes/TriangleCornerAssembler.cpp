@@ -24,14 +24,26 @@ TriangleCornerAssembler::TriangleCornerAssembler(const MeshArrays& meshArrays,
 {
 }
 
+void TriangleCornerAssembler::startPolygon(const PolygonCorners& corners)
+{
+    const unsigned count = corners.vertices.length();
+    polygonIds.resize(count);
+    for (unsigned c = 0; c < count; ++c)
+        polygonIds[c] = corners.vertices[c];
+    worked.resize(count);
+    workedState.assign(count, Worked::notYet);
+}
+
 void TriangleCornerAssembler::addTriangle(TriangleMeshBuilder& builder,
                                           const PolygonCorners& corners,
                                           const MIntArray& triangleIds, int material)
 {
     if (triangleIds.length() < 3)
         return;
+    int ids[3];
     for (unsigned k = 0; k < 3; ++k) {
-        if (triangleIds[k] < 0 || static_cast<unsigned>(triangleIds[k]) >= arrays.points.length())
+        ids[k] = triangleIds[k];
+        if (ids[k] < 0 || static_cast<unsigned>(ids[k]) >= arrays.points.length())
             return;
     }
     // The triangle's corners are the next three vertices.
@@ -39,24 +51,58 @@ void TriangleCornerAssembler::addTriangle(TriangleMeshBuilder& builder,
     triangle.material = material;
     for (unsigned k = 0; k < 3; ++k) {
         triangle.indices[k] = static_cast<uint32_t>(builder.vertices.size());
-        builder.addVertex(corner(corners, triangleIds[k]));
+        builder.addVertex(cornerOf(corners, ids[k]));
     }
     builder.addTriangle(triangle);
 }
 
-// A vertex id that is not one of the polygon's (the host should never give
-// one) keeps its position and skin weights, which belong to the mesh point;
-// the per-corner attributes have no corner to come from.
-BuilderVertex TriangleCornerAssembler::corner(const PolygonCorners& corners, int vertexId)
+// The corner of the current polygon with this vertex id, worked out at its
+// first use; a repeated use repeats the no-weights warning, as working it
+// out again would.
+const BuilderVertex& TriangleCornerAssembler::cornerOf(const PolygonCorners& corners, int vertexId)
 {
-    BuilderVertex vertex;
+    const int local = localIndex(corners, vertexId);
+    if (local < 0 || static_cast<std::size_t>(local) >= workedState.size()) {
+        scratch = BuilderVertex();
+        corner(corners, vertexId, local, scratch);
+        return scratch;
+    }
+    BuilderVertex& vertex = worked[static_cast<std::size_t>(local)];
+    Worked& state = workedState[static_cast<std::size_t>(local)];
+    if (state == Worked::notYet) {
+        vertex = BuilderVertex();
+        state = corner(corners, vertexId, local, vertex) ? Worked::doneWithoutWeights : Worked::done;
+    } else if (state == Worked::doneWithoutWeights) {
+        SkinWeightTable::warnNoWeights();
+    }
+    return vertex;
+}
+
+// The polygon's vertex ids, as startPolygon copied them when it was called
+// for this polygon.
+int TriangleCornerAssembler::localIndex(const PolygonCorners& corners, int vertexId) const
+{
+    if (polygonIds.size() != corners.vertices.length())
+        return corners.localIndex(vertexId);
+    for (std::size_t c = 0; c < polygonIds.size(); ++c) {
+        if (polygonIds[c] == vertexId)
+            return static_cast<int>(c);
+    }
+    return -1;
+}
+
+// A vertex id that is not one of the polygon's (the host should never give
+// one; local is then -1) keeps its position and skin weights, which belong
+// to the mesh point; the per-corner attributes have no corner to come from.
+bool TriangleCornerAssembler::corner(const PolygonCorners& corners, int vertexId, int local,
+                                     BuilderVertex& vertex)
+{
     // Scaled in double precision, converted to float once.
     const MPoint& point = arrays.points[static_cast<unsigned>(vertexId)];
     vertex.position[0] = static_cast<float>(arrays.unitScale * point.x);
     vertex.position[1] = static_cast<float>(arrays.unitScale * point.y);
     vertex.position[2] = static_cast<float>(arrays.unitScale * point.z);
 
-    const int local = corners.localIndex(vertexId);
     if (arrays.normals != nullptr && local >= 0 &&
         static_cast<std::size_t>(local) < corners.normalIds.size())
         fillNormal(corners.normalIds[static_cast<std::size_t>(local)], vertex);
@@ -72,9 +118,7 @@ BuilderVertex TriangleCornerAssembler::corner(const PolygonCorners& corners, int
             local >= 0 && static_cast<std::size_t>(local) < corners.colorIds.size();
         fillColor(hasCorner ? corners.colorIds[static_cast<std::size_t>(local)] : -1, vertex);
     }
-    if (arrays.skin != nullptr)
-        fillSkin(vertexId, vertex);
-    return vertex;
+    return arrays.skin != nullptr && fillSkin(vertexId, vertex);
 }
 
 void TriangleCornerAssembler::fillNormal(int normalId, BuilderVertex& vertex) const
@@ -107,7 +151,7 @@ void TriangleCornerAssembler::fillColor(int colorId, BuilderVertex& vertex)
     vertex.color[3] = color.a;
 }
 
-void TriangleCornerAssembler::fillSkin(int vertexId, BuilderVertex& vertex) const
+bool TriangleCornerAssembler::fillSkin(int vertexId, BuilderVertex& vertex) const
 {
     if (const SkinWeightTable::Row* row = arrays.skin->row(vertexId)) {
         for (int k = 0; k < 4; ++k) {
@@ -118,9 +162,10 @@ void TriangleCornerAssembler::fillSkin(int vertexId, BuilderVertex& vertex) cons
     }
     const float sum = ((vertex.weights[0] + vertex.weights[1]) + vertex.weights[2]) +
                       vertex.weights[3];
-    if (sum == 0.0f) {
-        SkinWeightTable::warnNoWeights();
-        vertex.weights[0] = 1.0f;
-        vertex.boneIndices[0] = 0;
-    }
+    if (sum != 0.0f)
+        return false;
+    SkinWeightTable::warnNoWeights();
+    vertex.weights[0] = 1.0f;
+    vertex.boneIndices[0] = 0;
+    return true;
 }

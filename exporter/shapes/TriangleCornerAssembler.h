@@ -7,6 +7,7 @@
 #include "geometry/BuilderVertex.h"
 
 #include <string>
+#include <vector>
 
 class MColorArray;
 class MFloatVectorArray;
@@ -31,6 +32,12 @@ public:
     // `meshPath` names the mesh in warnings.
     TriangleCornerAssembler(const MeshArrays& arrays, const std::string& meshPath);
 
+    // The triangles that follow belong to the polygon `corners` describes:
+    // each of its corners is worked out once, at its first use, and copied
+    // for every triangle that names it (a quad's two triangles share two).
+    // Without this call every corner is worked out anew.
+    void startPolygon(const PolygonCorners& corners);
+
     // Adds the triangle whose mesh vertex ids `triangleIds` holds (a triangle
     // of the polygon `corners` describes) with the polygon's material: three
     // new vertices, then the triangle that names them. A triangle without
@@ -39,13 +46,25 @@ public:
                      const MIntArray& triangleIds, int material);
 
 private:
-    BuilderVertex corner(const PolygonCorners& corners, int vertexId);
+    // What is known of the current polygon's corners.
+    enum class Worked : unsigned char { notYet, done, doneWithoutWeights };
+
+    const BuilderVertex& cornerOf(const PolygonCorners& corners, int vertexId);
+    int localIndex(const PolygonCorners& corners, int vertexId) const;
+    // Works out the corner; true when the no-weights rule gave its weights,
+    // whose warning each use of the corner repeats.
+    bool corner(const PolygonCorners& corners, int vertexId, int local, BuilderVertex& vertex);
     void fillNormal(int normalId, BuilderVertex& vertex) const;
     void fillColor(int colorId, BuilderVertex& vertex);
-    void fillSkin(int vertexId, BuilderVertex& vertex) const;
+    bool fillSkin(int vertexId, BuilderVertex& vertex) const;
 
     MeshArrays arrays;
     std::string meshPath;
     // The warning on incompletely assigned colours is shown once per mesh.
     bool colorWarningShown = false;
+    // The current polygon's vertex ids, and per corner its worked-out vertex.
+    std::vector<int> polygonIds;
+    std::vector<BuilderVertex> worked;
+    std::vector<Worked> workedState;
+    BuilderVertex scratch;
 };

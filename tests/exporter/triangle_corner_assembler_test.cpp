@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,33 @@ TEST_F(TriangleCornerAssemblerTest, TrianglesWithoutThreePointsAreLeftOut)
         EXPECT_TRUE(builder.triangles.empty());
     }
     EXPECT_TRUE(k7r_test::messageTexts().empty());
+}
+
+// With the polygon started, each corner is worked out once and copied for
+// every triangle that names it: the corners come out as when each is worked
+// out anew, and the no-weights warning still comes with every use of a
+// corner without weights (the colour warning once for the mesh).
+TEST_F(TriangleCornerAssemblerTest, StartedPolygonCopiesCornersWithTheirWarnings)
+{
+    quad.vertices = ints({0, 1, 2, 4});  // point 4 has no skin row
+    const MIntArray fan[] = {ints({0, 1, 2}), ints({0, 2, 4}), ints({4, 0, 2})};
+    TriangleCornerAssembler fresh({points, &normals, 1, &colors, &skin, 0.01}, "meshShape");
+    for (const MIntArray& ids : fan)
+        fresh.addTriangle(builder, quad, ids, 3);
+    const std::vector<BuilderVertex> expected = builder.vertices;
+    const std::vector<std::string> expectedMessages = k7r_test::messageTexts();
+    ASSERT_EQ(std::count(expectedMessages.begin(), expectedMessages.end(), noWeightsWarning), 2);
+
+    builder.init();
+    k7r_standin::clearMessages();
+    TriangleCornerAssembler started({points, &normals, 1, &colors, &skin, 0.01}, "meshShape");
+    started.startPolygon(quad);
+    for (const MIntArray& ids : fan)
+        started.addTriangle(builder, quad, ids, 3);
+    ASSERT_EQ(builder.vertices.size(), expected.size());
+    for (size_t v = 0; v < expected.size(); ++v)
+        EXPECT_EQ(std::memcmp(&builder.vertices[v], &expected[v], sizeof(BuilderVertex)), 0) << v;
+    EXPECT_EQ(k7r_test::messageTexts(), expectedMessages);
 }
 
 TEST(PolygonMaterial, NoGroupAndPolygonsPastTheListTakeTheFirst)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "geometry/ReciprocalSqrt.h"
@@ -152,6 +153,73 @@ TEST(VertexTangents, BuilderFillsEveryCornerBeforeWelding)
         EXPECT_EQ(v.tangent[3], 1.0f);
     }
     builder.release();
+}
+
+// A random mesh over `vertexCount` vertices: positions, slightly bent unit
+// normals and texture coordinates, some of them repeated so that triangles
+// come out degenerate in their mapping.
+Mesh randomMesh(uint32_t vertexCount, const std::vector<uint32_t>& indices, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    Mesh mesh;
+    for (uint32_t v = 0; v < vertexCount; ++v) {
+        const float bend = unit(random) * 0.3f;
+        mesh.positions.insert(mesh.positions.end(), {unit(random), unit(random), unit(random)});
+        mesh.normals.insert(mesh.normals.end(), {bend, 0.0f, std::sqrt(1.0f - bend * bend)});
+        const float u = random() % 4 == 0 ? 0.5f : unit(random);
+        mesh.uv.insert(mesh.uv.end(), {u, random() % 4 == 0 ? 0.25f : unit(random)});
+    }
+    mesh.indices = indices;
+    return mesh;
+}
+
+// The builder's records, worked out in place, get exactly the tangents of
+// the flat arrays: with shared vertices, and with one vertex per corner as
+// the mesh extraction adds them (worked out in one pass).
+TEST(VertexTangents, BuilderRecordsMatchTheFlatArraysBitForBit)
+{
+    std::mt19937 random(3);
+    std::vector<uint32_t> shared;
+    for (uint32_t t = 0; t < 400; ++t) {
+        for (int k = 0; k < 3; ++k)
+            shared.push_back(random() % 150);  // sometimes one vertex twice
+    }
+    std::vector<uint32_t> ownCorners(1200);
+    for (uint32_t i = 0; i < ownCorners.size(); ++i)
+        ownCorners[i] = i;
+    const struct {
+        const char* name;
+        Mesh mesh;
+    } cases[] = {
+        {"shared vertices", randomMesh(150, shared, 1)},
+        {"one vertex per corner", randomMesh(1200, ownCorners, 2)},
+    };
+    for (const auto& c : cases) {
+        const std::vector<float> expected = c.mesh.tangents();
+        TriangleMeshBuilder builder;
+        builder.init();
+        const size_t vertexCount = c.mesh.positions.size() / 3;
+        for (size_t v = 0; v < vertexCount; ++v) {
+            BuilderVertex vertex;
+            std::memcpy(vertex.position, &c.mesh.positions[3 * v], sizeof vertex.position);
+            std::memcpy(vertex.normal, &c.mesh.normals[3 * v], sizeof vertex.normal);
+            std::memcpy(vertex.uv[0], &c.mesh.uv[2 * v], sizeof vertex.uv[0]);
+            vertex.tangent[0] = 7.0f;  // replaced, not added to
+            builder.addVertex(vertex);
+        }
+        for (size_t t = 0; t < c.mesh.indices.size() / 3; ++t) {
+            BuilderTriangle triangle;
+            std::memcpy(triangle.indices, &c.mesh.indices[3 * t], sizeof triangle.indices);
+            builder.addTriangle(triangle);
+        }
+        builder.computeTangents();
+        for (size_t v = 0; v < vertexCount; ++v) {
+            ASSERT_EQ(std::memcmp(builder.vertices[v].tangent, &expected[4 * v], 4 * sizeof(float)), 0)
+                << c.name << ": vertex " << v;
+        }
+        builder.release();
+    }
 }
 
 TEST(VertexTangents, TriangleNamingAVertexTwiceAddsNothing)

@@ -165,11 +165,16 @@ void WindowsTwin::compare(const HostResult& result,
             continue;
         }
         // Untouched files (a shapes file from before) are the same bytes.
-        if (endsWith(name, ".shapes") && found->second != bytes) {
+        const bool shapesFile = endsWith(name, ".shapes");
+        if (shapesFile && found->second != bytes) {
             expectSameShapes(copy_ + "/" + name, original + "/" + name, name);
             continue;
         }
-        EXPECT_EQ(found->second.find('\r'), std::string::npos) << name << " has a carriage return";
+        // A shapes file is enciphered bytes, where 0x0D is as likely as any
+        // other; both runs give the same bytes when their key rows meet.
+        if (!shapesFile) {
+            EXPECT_EQ(found->second.find('\r'), std::string::npos) << name << " has a carriage return";
+        }
         EXPECT_EQ(seen(found->second), bytes) << name << " differs";
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0) {
             EXPECT_TRUE(isWellFormedXml(found->second)) << name << " of the Windows run";

@@ -57,6 +57,8 @@
 #include "geometry/IndexedTriangleSet.h"
 #include "geometry/TriangleMeshBuilder.h"
 
+using namespace k7r;
+
 namespace {
 
 // 1000 x 500 quads around a torus: 1,000,000 triangles over 500,000 points.

@@ -27,6 +27,8 @@
 #include "geometry/SmallestEnclosingSphere.h"
 #include "geometry/TriangleMeshBuilder.h"
 
+using namespace k7r;
+
 namespace {
 
 // 708 x 708 quads: 1,002,528 triangles.

@@ -24,6 +24,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 constexpr std::size_t totalBytes = 64u << 20;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace k7r {
+
 namespace {
 
 bool isAscii(const std::string& text)
@@ -31,3 +33,5 @@ std::string ansiToUtf8(const std::string& text)
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, &utf8[0], length, nullptr, nullptr);
     return utf8;
 }
+
+} // namespace k7r

@@ -5,8 +5,12 @@
 
 #include <string>
 
+namespace k7r {
+
 // Converts through UTF-16 with the system's own tables (MultiByteToWideChar
 // with CP_ACP). Every byte of a single-byte code page is a character, so
 // nothing is lost; ASCII text comes back unchanged. Text the system refuses
 // to convert is returned as it is.
 std::string ansiToUtf8(const std::string& text);
+
+} // namespace k7r

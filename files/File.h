@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 class File {
 public:
     virtual ~File() = default;
@@ -33,3 +35,5 @@ public:
     // implementation can ask the system.
     virtual void describeTarget(FileTarget& target) const { (void)target; }
 };
+
+} // namespace k7r

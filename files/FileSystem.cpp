@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace k7r {
+
 FileSystem fileSystem;
 
 namespace {
@@ -81,3 +83,5 @@ void FileSystem::notifyError(const char* path, FileErrorKind kind)
     for (FileErrorListener* listener : listeners)
         listener->onFileError(path, kind);
 }
+
+} // namespace k7r

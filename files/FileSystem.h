@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace k7r {
+
 class FileSystem {
 public:
     FileSystem();
@@ -33,3 +35,5 @@ public:
 };
 
 extern FileSystem fileSystem;
+
+} // namespace k7r

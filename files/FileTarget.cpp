@@ -1,5 +1,7 @@
 #include "files/FileTarget.h"
 
+namespace k7r {
+
 namespace {
 // The longest path the system gives, with its terminating zero.
 constexpr DWORD pathUnits = 32768;
@@ -35,3 +37,5 @@ void FileTarget::describe(HANDLE handle, const char* openedPath)
         break;
     }
 }
+
+} // namespace k7r

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace k7r {
+
 enum class FileTargetKind {
     Unknown,
     DiskFile,  // a file on a disk (or a share)
@@ -36,3 +38,5 @@ private:
     FileTargetKind kind_ = FileTargetKind::Unknown;
     std::vector<WCHAR> path_;
 };
+
+} // namespace k7r

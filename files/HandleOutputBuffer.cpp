@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace k7r {
+
 namespace {
 // Large enough that a document is written in few calls.
 constexpr std::size_t bufferSize = 64 * 1024;
@@ -70,3 +72,5 @@ bool HandleOutputBuffer::writeBuffered()
     setp(buffer.data(), buffer.data() + buffer.size());
     return true;
 }
+
+} // namespace k7r

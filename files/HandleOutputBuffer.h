@@ -6,6 +6,8 @@
 #include <streambuf>
 #include <vector>
 
+namespace k7r {
+
 // Collects the text in a buffer of its own and hands it to WriteFile when
 // the buffer is full, on a flush and on close(). After the first failed
 // write every further output fails, so the stream that uses it goes bad.
@@ -38,3 +40,5 @@ private:
     bool writeFailed = false;
     DWORD errorCode = NO_ERROR;
 };
+
+} // namespace k7r

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 class IFileLoader {
 public:
     explicit IFileLoader(uint32_t priority) : priority(priority) {}
@@ -19,3 +21,5 @@ public:
 
     uint32_t priority;
 };
+
+} // namespace k7r

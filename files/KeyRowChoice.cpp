@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace k7r {
+
 uint32_t getKeyRowCount()
 {
     return 255;
@@ -14,3 +16,5 @@ int64_t readPerformanceCounter()
     QueryPerformanceCounter(&counter);
     return counter.QuadPart;
 }
+
+} // namespace k7r

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace k7r {
+
 namespace {
 
 constexpr std::size_t prefixBytes = 260;
@@ -107,3 +109,5 @@ void checkLetterCase(const char* path)
         }
     } while (path[position] != '\0');
 }
+
+} // namespace k7r

@@ -2,4 +2,8 @@
 // disk and sends a warning when they differ. Never changes anything.
 #pragma once
 
+namespace k7r {
+
 void checkLetterCase(const char* path);
+
+} // namespace k7r

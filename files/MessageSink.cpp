@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace k7r {
+
 MessageSinkList& getMessageSinks()
 {
     // Zero-initialised before first use: count 0 and six null pointers.
@@ -16,3 +18,5 @@ MessageSinkList& broadcastMessage(MessageSinkList& list, const char* text)
         list.sinks[i]->receive(text);
     return list;
 }
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
@@ -22,3 +24,5 @@ MessageSinkList& getMessageSinks();
 // Sends text to the first count sinks in index order; returns the list so
 // the pieces of one message can follow each other.
 MessageSinkList& broadcastMessage(MessageSinkList& list, const char* text);
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace k7r {
+
 namespace {
 // Any object of this module: its address names the module.
 const char moduleAnchor = 0;
@@ -30,3 +32,5 @@ bool getModuleDirectory(std::string& directory)
     directory = path.substr(0, separator + 1);
     return true;
 }
+
+} // namespace k7r

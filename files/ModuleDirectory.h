@@ -5,4 +5,8 @@
 
 #include <string>
 
+namespace k7r {
+
 bool getModuleDirectory(std::string& directory);
+
+} // namespace k7r

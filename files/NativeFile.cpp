@@ -5,6 +5,8 @@
 #include "files/MessageSink.h"
 #include "files/WidePath.h"
 
+namespace k7r {
+
 namespace {
 
 struct OpenArguments {
@@ -17,9 +19,9 @@ struct OpenArguments {
 OpenArguments argumentsFor(FileMode mode)
 {
     switch (mode) {
-    case Read: return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
-    case Write: return {GENERIC_WRITE, FILE_SHARE_WRITE, CREATE_ALWAYS};
-    case Append: return {GENERIC_WRITE, FILE_SHARE_WRITE, OPEN_EXISTING};
+    case FileMode::Read: return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
+    case FileMode::Write: return {GENERIC_WRITE, FILE_SHARE_WRITE, CREATE_ALWAYS};
+    case FileMode::Append: return {GENERIC_WRITE, FILE_SHARE_WRITE, OPEN_EXISTING};
     }
     return {0, 0, 0};
 }
@@ -68,7 +70,7 @@ bool NativeFile::open(const char* filePath, FileMode mode)
         SetLastError(error);
         return false;
     }
-    if (mode == Append)
+    if (mode == FileMode::Append)
         SetFilePointer(handle, 0, nullptr, FILE_END);
     // The warning never changes the result, not even when there is no
     // memory left to look the names up: the file is open, and its opener
@@ -94,7 +96,7 @@ int32_t NativeFile::read(void* buffer, uint32_t count)
     if (!ReadFile(handle, buffer, count, &got, nullptr)) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_CORRUPT || error == ERROR_DISK_CORRUPT)
-            fileSystem.notifyError(path.c_str(), Corrupt);
+            fileSystem.notifyError(path.c_str(), FileErrorKind::Corrupt);
         return -1;
     }
     eof = got != count;
@@ -108,7 +110,7 @@ int32_t NativeFile::write(const void* buffer, uint32_t count)
     DWORD written = 0;
     if (!WriteFile(handle, buffer, count, &written, nullptr)) {
         if (GetLastError() == ERROR_DISK_FULL)
-            fileSystem.notifyError(path.c_str(), DiskFull);
+            fileSystem.notifyError(path.c_str(), FileErrorKind::DiskFull);
         return -1;
     }
     return static_cast<int32_t>(written);
@@ -185,3 +187,5 @@ uint64_t getFileModificationTime(const char* path)
     CloseHandle(file);
     return ok ? fileTimeValue(written) : 0;
 }
+
+} // namespace k7r

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+namespace k7r {
+
 class NativeFile : public File {
 public:
     NativeFile() = default;
@@ -45,3 +47,5 @@ private:
 // Last-write time of a file or directory (FILETIME as one value), 0 on any
 // failure.
 uint64_t getFileModificationTime(const char* path);
+
+} // namespace k7r

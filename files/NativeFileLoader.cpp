@@ -5,6 +5,8 @@
 #include "files/NativeFile.h"
 #include "files/PathType.h"
 
+namespace k7r {
+
 NativeFileLoader::NativeFileLoader(const char* base, uint32_t priority)
     : IFileLoader(priority), basePath(base)
 {
@@ -22,7 +24,7 @@ bool NativeFileLoader::existingRedirect(const std::string& full, std::string& ca
         || full.compare(0, redirectFrom.size(), redirectFrom) != 0)
         return false;
     candidate = redirectTo + full.substr(redirectFrom.size());
-    return getPathType(candidate.c_str()) == RegularFile;
+    return getPathType(candidate.c_str()) == PathType::RegularFile;
 }
 
 File* NativeFileLoader::open(const char* path, FileMode mode, bool isAbsolute)
@@ -42,7 +44,7 @@ bool NativeFileLoader::exists(const char* path, bool isAbsolute)
 {
     const std::string full = fullPath(path, isAbsolute);
     std::string candidate;
-    return existingRedirect(full, candidate) || getPathType(full.c_str()) == RegularFile;
+    return existingRedirect(full, candidate) || getPathType(full.c_str()) == PathType::RegularFile;
 }
 
 void NativeFileLoader::replaceBasePath(const char* oldBase, const char* newBase)
@@ -57,3 +59,5 @@ void NativeFileLoader::setRedirect(const char* fromPrefix, const char* toPrefix)
     redirectTo = toPrefix;
     redirectEnabled = true;
 }
+
+} // namespace k7r

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace k7r {
+
 class NativeFileLoader : public IFileLoader {
 public:
     NativeFileLoader(const char* basePath, uint32_t priority);
@@ -27,3 +29,5 @@ private:
     std::string redirectTo;
     bool redirectEnabled = false;
 };
+
+} // namespace k7r

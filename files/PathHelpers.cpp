@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace k7r {
+
 bool isAbsolutePath(const char* text)
 {
     if (text[0] == '\0')
@@ -64,3 +66,5 @@ bool makeRelativePath(const std::string& baseDir, const std::string& lowerPath,
     out = result;
     return true;
 }
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace k7r {
+
 // True for "C:/x", "C:x", "x:" and anything that starts with two backslashes;
 // a path that starts with "/" is relative.
 bool isAbsolutePath(const char* text);
@@ -22,3 +24,5 @@ void getFileName(const std::string& path, std::string& out);
 // leaving out untouched, when no relative path can be formed.
 bool makeRelativePath(const std::string& baseDir, const std::string& lowerPath,
                       const std::string& path, std::string& out);
+
+} // namespace k7r

@@ -4,11 +4,13 @@
 
 #include <windows.h>
 
+namespace k7r {
+
 PathType getPathType(const char* path)
 {
     WCHAR widePath[widePathUnits];
     if (!toWidePath(path, widePath))
-        return NotFound;
+        return PathType::NotFound;
     int length = 0;
     while (widePath[length] != 0)
         ++length;
@@ -18,13 +20,15 @@ PathType getPathType(const char* path)
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW(widePath, &found);
     if (search == INVALID_HANDLE_VALUE)
-        return NotFound;
+        return PathType::NotFound;
     const DWORD hiddenKinds = FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE;
-    PathType type = RegularFile;
+    PathType type = PathType::RegularFile;
     if (found.dwFileAttributes & hiddenKinds)
-        type = NotFound;
+        type = PathType::NotFound;
     else if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        type = Directory;
+        type = PathType::Directory;
     FindClose(search);
     return type;
 }
+
+} // namespace k7r

@@ -1,7 +1,9 @@
 // What a path names on disk.
 #pragma once
 
-enum PathType {
+namespace k7r {
+
+enum class PathType {
     NotFound = 0,
     RegularFile = 1,
     Directory = 2,
@@ -11,3 +13,5 @@ enum PathType {
 // "?" in its last component, which describes the first entry it matches.
 // System, temporary and offline entries count as not found.
 PathType getPathType(const char* path);
+
+} // namespace k7r

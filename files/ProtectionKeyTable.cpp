@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdlib>
 
+namespace k7r {
+
 namespace {
 
 struct KeyTable {
@@ -138,3 +140,5 @@ void clearProtectionKeyTable()
     std::fill(t.words.begin(), t.words.end(), 0u);
     t.loaded = false;
 }
+
+} // namespace k7r

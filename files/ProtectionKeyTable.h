@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace k7r {
+
 constexpr uint32_t protectionKeyRows = 256;
 constexpr uint32_t protectionKeyTableBytes = protectionKeyRows * 64;
 constexpr const char* protectionKeyTableVariable = "K7R_KEY_TABLE";
@@ -25,3 +27,5 @@ const uint32_t* getProtectionKeyRow(int32_t row);
 
 // Wipes the loaded table; rows are unavailable until the next load.
 void clearProtectionKeyTable();
+
+} // namespace k7r

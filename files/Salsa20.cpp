@@ -3,6 +3,8 @@
 #include "files/Salsa20Path.h"
 #include "files/Salsa20Portable.h"
 
+namespace k7r {
+
 // The long part of a call goes through the chosen path, which computes
 // several consecutive blocks at once (they depend on each other only
 // through the counter); the last blocks go one at a time, so a short call
@@ -19,3 +21,5 @@ void salsa20XorBytes(uint32_t* state, const uint8_t* input, uint32_t length, uin
         done += count;
     }
 }
+
+} // namespace k7r

@@ -4,8 +4,12 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 // XORs length bytes of input with the keystream into output (different
 // buffers). Every call starts at the next unused 64-byte keystream block; of
 // a last partial block the rest of the keystream is discarded. The counter
 // in state advances by one per block used.
 void salsa20XorBytes(uint32_t* state, const uint8_t* input, uint32_t length, uint8_t* output);
+
+} // namespace k7r

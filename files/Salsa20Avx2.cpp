@@ -30,6 +30,8 @@
 
 #include "files/Salsa20Rounds.h"
 
+namespace k7r {
+
 namespace {
 
 constexpr std::size_t lanes = 8;
@@ -131,5 +133,7 @@ std::size_t salsa20XorGroupsAvx2(uint32_t* state, const uint8_t* input, std::siz
     const std::size_t done = xorGroups(state, input, length, output);
     return done + salsa20XorGroupsSse2(state, input + done, length - done, output + done);
 }
+
+} // namespace k7r
 
 #endif

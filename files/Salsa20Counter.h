@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 inline uint64_t salsa20Counter(const uint32_t* state)
 {
     return state[8] | static_cast<uint64_t>(state[9]) << 32;
@@ -14,3 +16,5 @@ inline void setSalsa20Counter(uint32_t* state, uint64_t counter)
     state[8] = static_cast<uint32_t>(counter);
     state[9] = static_cast<uint32_t>(counter >> 32);
 }
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 #include "files/Salsa20Portable.h"
 #include "files/Salsa20Sse2.h"
 
+namespace k7r {
+
 namespace {
 
 using GroupFunction = std::size_t (*)(uint32_t*, const uint8_t*, std::size_t, uint8_t*);
@@ -115,3 +117,5 @@ std::size_t salsa20XorGroups(uint32_t* state, const uint8_t* input, std::size_t 
 {
     return choice().function(state, input, length, output);
 }
+
+} // namespace k7r

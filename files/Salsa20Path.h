@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace k7r {
+
 enum class Salsa20Path { Portable, Sse2, Avx2 };
 
 constexpr Salsa20Path salsa20Paths[] = {Salsa20Path::Portable, Salsa20Path::Sse2, Salsa20Path::Avx2};
@@ -29,3 +31,5 @@ bool useSalsa20Path(Salsa20Path path);
 // or eight for the vector paths), advances the state's counter past them and
 // returns the bytes done, a multiple of 64.
 std::size_t salsa20XorGroups(uint32_t* state, const uint8_t* input, std::size_t length, uint8_t* output);
+
+} // namespace k7r

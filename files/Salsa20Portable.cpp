@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace k7r {
+
 // One block at a time on plain 32-bit words, which every compiler keeps in
 // registers as they are, whatever its optimisation level: no vectoriser
 // decides the speed of this path. The keystream block goes through a byte
@@ -76,3 +78,5 @@ void salsa20XorBlock(uint32_t* state, const uint8_t* input, std::size_t count, u
     keystreamBlock(state, stream);
     xorBytes(input, stream, count, output);
 }
+
+} // namespace k7r

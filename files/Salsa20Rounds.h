@@ -8,6 +8,8 @@
 // instantiation gets that instruction set too.
 #pragma once
 
+namespace k7r {
+
 template <class Mix, class Word>
 inline void salsa20QuarterRound(Word (&x)[16], int a, int b, int c, int d)
 {
@@ -32,3 +34,5 @@ inline void salsa20Rounds(Word (&x)[16])
         salsa20QuarterRound<Mix>(x, 15, 12, 13, 14);
     }
 }
+
+} // namespace k7r

@@ -7,6 +7,8 @@
 
 #include <emmintrin.h>
 
+namespace k7r {
+
 // Four consecutive blocks side by side: vector x[w] holds word w of blocks
 // 0 to 3, one block per 32-bit lane, so a quarter-round step is one vector
 // instruction per operation for all four blocks. SSE2 has no rotation, so a
@@ -98,5 +100,7 @@ std::size_t salsa20XorGroupsSse2(uint32_t* state, const uint8_t* input, std::siz
     setSalsa20Counter(state, counter);
     return done;
 }
+
+} // namespace k7r
 
 #endif

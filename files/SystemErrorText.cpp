@@ -2,6 +2,8 @@
 
 #include "files/WidePath.h"
 
+namespace k7r {
+
 namespace {
 
 bool isLineEndOrBlank(WCHAR unit)
@@ -22,3 +24,5 @@ std::string systemErrorText(DWORD code)
     const std::string text = fromWideText(message, static_cast<int>(length));
     return text.empty() ? "system error " + std::to_string(code) : text;
 }
+
+} // namespace k7r

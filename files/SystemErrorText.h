@@ -6,7 +6,11 @@
 
 #include <string>
 
+namespace k7r {
+
 // The system's message for `code` (FormatMessageW, in the user's language),
 // as UTF-8 and without the line break it ends with; "system error <code>"
 // when the system has no text for it.
 std::string systemErrorText(DWORD code);
+
+} // namespace k7r

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+namespace k7r {
+
 void replaceAll(std::string& subject, const std::string& search, const std::string& replacement)
 {
     if (search.empty())
@@ -84,3 +86,5 @@ const char* parseFloat(const char* text, float& out)
     out = v;
     return p;
 }
+
+} // namespace k7r

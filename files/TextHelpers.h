@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace k7r {
+
 // Replaces every occurrence of search in subject, scanning on after each
 // inserted replacement (a replacement is never scanned again). An empty
 // search text changes nothing.
@@ -14,3 +16,5 @@ void replaceAll(std::string& subject, const std::string& search, const std::stri
 // the same on every build. out always receives the value (0 when nothing was
 // read); returns a pointer just after the last character consumed.
 const char* parseFloat(const char* text, float& out);
+
+} // namespace k7r

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace k7r {
+
 UGCProtection::UGCProtection(int32_t, int32_t keyRow, File* innerFile, bool owns)
     : inner(innerFile), ownsInner(owns), state(nullptr)
 {
@@ -92,3 +94,5 @@ bool UGCProtection::finishAsyncRead(int32_t* count)
     *count = asyncResult;
     return true;
 }
+
+} // namespace k7r

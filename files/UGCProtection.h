@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 class UGCProtection : public File {
 public:
     // The first argument is accepted and not used.
@@ -36,3 +38,5 @@ private:
     uint32_t* state;
     int32_t asyncResult = -1;
 };
+
+} // namespace k7r

@@ -1,5 +1,7 @@
 #include "files/UnfinishedFile.h"
 
+namespace k7r {
+
 UnfinishedFile::~UnfinishedFile()
 {
     if (kept || opened.kind() != FileTargetKind::DiskFile || opened.path()[0] == 0)
@@ -10,3 +12,5 @@ UnfinishedFile::~UnfinishedFile()
         // Nothing more can be done while a failure unwinds.
     }
 }
+
+} // namespace k7r

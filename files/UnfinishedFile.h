@@ -3,6 +3,8 @@
 
 #include "files/FileTarget.h"
 
+namespace k7r {
+
 // Made before the file is opened; told what was opened right after. When it
 // goes out of scope before keep(), it removes the file on disk that was
 // opened, as the open file named it: a link in the path stays, the file it
@@ -25,3 +27,5 @@ private:
     FileTarget opened;
     bool kept = false;
 };
+
+} // namespace k7r

@@ -1,5 +1,7 @@
 #include "files/WidePath.h"
 
+namespace k7r {
+
 bool toWidePath(const char* path, WCHAR (&buffer)[widePathUnits])
 {
     return MultiByteToWideChar(CP_UTF8, 0, path, -1, buffer, widePathUnits) != 0;
@@ -16,3 +18,5 @@ std::string fromWideText(const WCHAR* text, int length)
     WideCharToMultiByte(CP_UTF8, 0, text, length, &converted[0], bytes, nullptr, nullptr);
     return converted;
 }
+
+} // namespace k7r

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace k7r {
+
 constexpr int widePathUnits = 521;
 
 // Converts path with its terminator. False when it does not fit (or is not
@@ -15,3 +17,5 @@ bool toWidePath(const char* path, WCHAR (&buffer)[widePathUnits]);
 // The first `length` units of a text the system gave (a path, a message) as
 // UTF-8; empty when they cannot be converted.
 std::string fromWideText(const WCHAR* text, int length);
+
+} // namespace k7r

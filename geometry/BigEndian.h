@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace k7r {
+
 namespace bigEndian {
 
 inline uint8_t* putU32(uint8_t* out, uint32_t value)
@@ -40,3 +42,5 @@ inline uint8_t* putFloats(uint8_t* out, const float* values, uint64_t count)
 }
 
 } // namespace bigEndian
+
+} // namespace k7r

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace k7r {
+
 namespace {
 
 Point3 minus(const Point3& a, const Point3& b)
@@ -169,3 +171,5 @@ bool sphereIntersectsBox(const Point3& center, float radius, const Point3& boxMi
     }
     return radius * radius >= sum;
 }
+
+} // namespace k7r

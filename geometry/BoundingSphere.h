@@ -4,6 +4,8 @@
 
 #include "geometry/BoundingVolume.h"
 
+namespace k7r {
+
 // A sphere volume; the one kind of bounding volume the library creates.
 class BoundingSphere : public BoundingVolume {
 public:
@@ -31,3 +33,5 @@ public:
 // Whether the sphere touches or overlaps the box [boxMin, boxMax].
 bool sphereIntersectsBox(const Point3& center, float radius, const Point3& boxMin,
                          const Point3& boxMax);
+
+} // namespace k7r

@@ -7,6 +7,8 @@
 #include "geometry/Matrix44.h"
 #include "geometry/Point3.h"
 
+namespace k7r {
+
 class BoundingVolumeTester;
 
 // A bounding volume of some shape. type 0 is a sphere, type 1 an axis-aligned
@@ -62,3 +64,5 @@ protected:
     explicit BoxBoundingVolume(const AxisAlignedBox& corners)
         : BoundingVolume(Box), box(corners) {}
 };
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 // All attributes of one triangle corner as the mesh builder receives it.
 // A default record is all zero.
 struct BuilderVertex {
@@ -15,3 +17,5 @@ struct BuilderVertex {
     float weights[4] = {};   // skin weights
     uint8_t boneIndices[4] = {};
 };
+
+} // namespace k7r

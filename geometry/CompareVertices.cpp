@@ -1,5 +1,7 @@
 #include "geometry/CompareVertices.h"
 
+namespace k7r {
+
 namespace {
 
 int32_t compareTangents(const BuilderVertex& a, const BuilderVertex& b)
@@ -48,3 +50,5 @@ int32_t compareVertices(const BuilderVertex& a, const BuilderVertex& b)
         order = compareBones(a, b);
     return order;
 }
+
+} // namespace k7r

@@ -6,6 +6,8 @@
 
 #include "geometry/BuilderVertex.h"
 
+namespace k7r {
+
 // -1, 0 or +1: whether a sorts before, with or after b for welding.
 // Components within 1e-4 of each other (or not a number) count as equal, so
 // the comparison is not transitive. a and b must be elements of one vertex
@@ -42,3 +44,5 @@ inline int32_t compareWithinTolerance(const float* a, const float* b, int count)
     }
     return 0;
 }
+
+} // namespace k7r

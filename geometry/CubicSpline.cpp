@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <memory>
 
+namespace k7r {
+
 namespace {
 
 Point3 scaled(const Point3& p, float f)
@@ -214,3 +216,5 @@ void CubicSpline::evaluate(float t, Point3& position, Point3& tangent) const
     // start, a closed one where it began.
     evaluateSegment(closed ? 0u : static_cast<uint32_t>(lo), 0.0f, position, tangent);
 }
+
+} // namespace k7r

@@ -6,6 +6,8 @@
 
 #include "geometry/Spline.h"
 
+namespace k7r {
+
 // A uniform cubic B-spline, open or closed. Segment k runs over the padded
 // points P[k] to P[k+3]; every segment is measured in 32 parameter steps.
 class CubicSpline : public Spline {
@@ -32,3 +34,5 @@ private:
     void fillPadPoints();
     float segmentParameter(uint32_t segment, float s) const;
 };
+
+} // namespace k7r

@@ -3,6 +3,8 @@
 #include <ios>
 #include <locale>
 
+namespace k7r {
+
 namespace {
 
 // The state a freshly made standard stream starts in.
@@ -44,3 +46,5 @@ void DefaultFormatWriter::flush()
     out.write(buffer, static_cast<std::streamsize>(used));
     used = 0;
 }
+
+} // namespace k7r

@@ -11,6 +11,8 @@
 
 #include "geometry/SixDigitFloatText.h"
 
+namespace k7r {
+
 // Text and numbers for a text stream, the numbers exactly as the stream's
 // default formatting prints them: a float as a double in general notation
 // with six significant digits, an integer in decimal.
@@ -89,3 +91,5 @@ private:
     std::size_t used = 0;
     char buffer[16384];
 };
+
+} // namespace k7r

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace k7r {
+
 FirstUseNumbering::FirstUseNumbering(uint32_t vertexCount)
     : vertexCount_(vertexCount), newNumber_(new uint32_t[vertexCount])
 {
@@ -48,3 +50,5 @@ template FirstUseNumbering::Range FirstUseNumbering::renumber(const uint16_t*, u
 template FirstUseNumbering::Range FirstUseNumbering::renumber(const uint32_t*, uint32_t*, uint32_t);
 template void FirstUseNumbering::map(uint16_t*, uint32_t) const;
 template void FirstUseNumbering::map(uint32_t*, uint32_t) const;
+
+} // namespace k7r

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace k7r {
+
 // New vertex numbers given in the order in which index entries first name
 // the vertices. Entries are renumbered as they are walked, so a buffer can
 // be renumbered in the same pass that writes it.
@@ -44,3 +46,5 @@ private:
     // twice.
     std::unique_ptr<uint32_t[]> newNumber_;
 };
+
+} // namespace k7r

@@ -7,6 +7,8 @@
 #include "geometry/CompareVertices.h"
 #include "geometry/Prefetch.h"
 
+namespace k7r {
+
 // Corners are hashed on the bits of the compared fields into an open-address
 // table of groups (linear probing, more slots than corners, so a probe
 // always ends). A corner joins the first group on its probe path whose first
@@ -211,3 +213,5 @@ IdenticalCornerGroups groupIdenticalCorners(const std::vector<BuilderVertex>& ve
     }
     return groups;
 }
+
+} // namespace k7r

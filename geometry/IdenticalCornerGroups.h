@@ -7,6 +7,8 @@
 
 #include "geometry/BuilderVertex.h"
 
+namespace k7r {
+
 // Corners that welding must always join, found before its sort: bitwise
 // identical in every field the weld comparison reads (tangent directions
 // aside), with a handedness that is a number and a tangent direction that
@@ -28,3 +30,5 @@ struct IdenticalCornerGroups {
 };
 
 IdenticalCornerGroups groupIdenticalCorners(const std::vector<BuilderVertex>& vertices);
+
+} // namespace k7r

@@ -8,6 +8,8 @@
 #include "geometry/FirstUseNumbering.h"
 #include "geometry/VertexCacheOptimizer.h"
 
+namespace k7r {
+
 namespace {
 
 template <typename T>
@@ -256,3 +258,5 @@ void IndexedTriangleSet::recomputeSubsetRanges(const Index* buffer)
         setVertexRange(subset, triangles, rangeOf(buffer + subset.firstIndex, 3 * triangles));
     }
 }
+
+} // namespace k7r

@@ -9,6 +9,8 @@
 #include "geometry/TriangleSet.h"
 #include "geometry/TriangleSubset.h"
 
+namespace k7r {
+
 class FirstUseNumbering;
 
 // A triangle set with an index buffer (three entries per triangle) and one
@@ -80,3 +82,5 @@ private:
     template <typename Index>
     void recomputeSubsetRanges(const Index* buffer);
 };
+
+} // namespace k7r

@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 
+namespace k7r {
+
 namespace {
 
 // Index bytes: 4 per entry in a wide buffer; 2 per entry otherwise, plus one
@@ -98,3 +100,5 @@ uint8_t* IndexedTriangleSet::serialize(uint8_t* out) const
     }
     return out;
 }
+
+} // namespace k7r

@@ -6,6 +6,8 @@
 #include "geometry/DefaultFormatWriter.h"
 #include "geometry/VertexAttributes.h"
 
+namespace k7r {
+
 namespace {
 
 // The Vertices line announces each attribute the flags name, in bit order;
@@ -185,3 +187,5 @@ void IndexedTriangleSet::writeXml(const char* name, uint32_t shapeId, const floa
     out.text("    </IndexedTriangleSet>\n");
     out.flush();
 }
+
+} // namespace k7r

@@ -4,8 +4,12 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 // A stretch of equal material in the builder's sorted triangle list.
 struct MaterialRun {
     uint32_t firstTriangle = 0;
     uint32_t triangleCount = 0;
 };
+
+} // namespace k7r

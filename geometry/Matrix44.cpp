@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace k7r {
+
 Point3 Matrix44::transformPoint(const Point3& p) const
 {
     Point3 r;
@@ -25,3 +27,5 @@ float Matrix44::transformRadius(float radius, float& out) const
     out = std::sqrt(largest);
     return out;
 }
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 
 #include "geometry/Point3.h"
 
+namespace k7r {
+
 // Sixteen floats, four rows of four columns. Points are row vectors with the
 // translation in the fourth row; the fourth column is never read.
 struct Matrix44 {
@@ -16,3 +18,5 @@ struct Matrix44 {
     // (0, 0, radius) under the upper-left 3x3 part; also written to out.
     float transformRadius(float radius, float& out) const;
 };
+
+} // namespace k7r

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace k7r {
+
 uint32_t reciprocalSqrtTable[512];
 
 namespace {
@@ -50,3 +52,5 @@ float fastReciprocalSqrt(float s)
     const double y2 = (1.5 - y1 * y1 * h) * y1;
     return static_cast<float>(y2);
 }
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace k7r {
+
 // A float is m * 2^e with an integer m below 2^24. Its six significant digits
 // are the integer nearest to m * 2^e / 10^(d - 5), where d is the decimal
 // exponent (the value lies in [10^d, 10^(d + 1))). For d up to 4 that is
@@ -190,3 +192,5 @@ char* writeSixDigitFloat(float value, char* out)
         *out++ = '-';
     return layOut(q, decimal, out);
 }
+
+} // namespace k7r

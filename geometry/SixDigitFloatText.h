@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace k7r {
+
 // The text of a finite float as printf's "%.6g" writes the double of the same
 // value (which is how a text stream in its default state prints a float):
 // six significant digits, rounded to nearest with ties to even, in fixed
@@ -19,3 +21,5 @@ constexpr std::size_t sixDigitFloatRoom = 16;
 // Writes the text at `out`, which has room for sixDigitFloatRoom
 // characters; returns the end of the text.
 char* writeSixDigitFloat(float value, char* out);
+
+} // namespace k7r

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace k7r {
+
 SmallestEnclosingSphere::SmallestEnclosingSphere(const float* coordinates, uint32_t count)
     : points(count), next(count), previous(count)
 {
@@ -153,3 +155,5 @@ BoundingSphere* createBoundingSphere(const float* points, uint32_t count)
     solver.solve();
     return new BoundingSphere(solver.center(), std::sqrt(solver.squaredRadius()));
 }
+
+} // namespace k7r

@@ -7,6 +7,8 @@
 #include "geometry/BoundingSphere.h"
 #include "geometry/Point3.h"
 
+namespace k7r {
+
 // Solver for the smallest sphere enclosing a point set: Gaertner's
 // move-to-front algorithm with pivoting, in single precision. One object
 // serves one point set.
@@ -54,3 +56,5 @@ private:
 // The smallest sphere enclosing count packed points (x, y, z each); the
 // caller owns the result. No points give the all-zero sphere.
 BoundingSphere* createBoundingSphere(const float* points, uint32_t count);
+
+} // namespace k7r

@@ -6,6 +6,8 @@
 
 #include "geometry/Point3.h"
 
+namespace k7r {
+
 // A curve over control points kept with pad points before and after them,
 // plus an arc-length table for lookups by normalised arc length.
 class Spline {
@@ -34,3 +36,5 @@ public:
     float totalLength = 0.0f;
     int32_t numCumulative = 0;
 };
+
+} // namespace k7r

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace k7r {
+
 namespace {
 
 // Below this length a comparison sort costs less than the counting arrays.
@@ -112,3 +114,5 @@ void sortTriangleList(std::vector<BuilderTriangle>& triangles, uint32_t vertexCo
     }
     sortStretches(triangles);
 }
+
+} // namespace k7r

@@ -11,6 +11,8 @@
 #include "geometry/VertexMergeSort.h"
 #include "geometry/VertexTangents.h"
 
+namespace k7r {
+
 namespace {
 
 // Scales the four weights to sum 1 when their sum is positive.
@@ -221,3 +223,5 @@ void TriangleMeshBuilder::fillSubsets(IndexedTriangleSet& set, const std::vector
         subset.numVertices = largest - smallest + 1;
     }
 }
+
+} // namespace k7r

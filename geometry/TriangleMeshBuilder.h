@@ -12,6 +12,8 @@
 #include "geometry/VertexAttributes.h"
 #include "geometry/VertexMergeSort.h"
 
+namespace k7r {
+
 // Turns loose triangle corners into an indexed triangle set: optional
 // tangents, welding of equal corners, grouping by material. Serves one mesh.
 // Use: init, reserveTriangles, addVertex / addTriangle, setFlags,
@@ -48,3 +50,5 @@ private:
     void fillIndices(Index* buffer);
     void fillSubsets(IndexedTriangleSet& set, const std::vector<MaterialRun>& runs);
 };
+
+} // namespace k7r

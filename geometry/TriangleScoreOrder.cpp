@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace k7r {
+
 namespace {
 
 constexpr uint32_t emptyPlace = 0xFFFFFFFFu;
@@ -78,3 +80,5 @@ void TriangleScoreOrder::finish()
     count_ = added_;
     groupOfTriangle_.reset();
 }
+
+} // namespace k7r

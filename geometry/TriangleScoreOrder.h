@@ -9,6 +9,8 @@
 
 #include "geometry/TriangleSelectionKey.h"
 
+namespace k7r {
+
 // All triangles in selection order of their scores at the start of the cache
 // ordering, read front to back. Sorting is by counting: triangles are grouped
 // by score value, which works when the scores take few distinct values, as
@@ -91,3 +93,5 @@ private:
     std::vector<uint32_t> groupEnd_;
     uint32_t group_ = 0;
 };
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace k7r {
+
 // The order in which the cache ordering prefers triangles, as one number:
 // the higher score first, then the earlier triangle. Live triangles score
 // above 0 (each corner still has a triangle to come), and positive floats
@@ -25,3 +27,5 @@ inline float scoreOfKey(uint64_t key)
     std::memcpy(&score, &bits, sizeof score);
     return score;
 }
+
+} // namespace k7r

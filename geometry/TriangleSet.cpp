@@ -4,6 +4,8 @@
 
 #include "geometry/SmallestEnclosingSphere.h"
 
+namespace k7r {
+
 namespace {
 
 template <typename T>
@@ -58,3 +60,5 @@ BoundingSphere* TriangleSet::computeBoundingSphere() const
 {
     return createBoundingSphere(positions, numVertices);
 }
+
+} // namespace k7r

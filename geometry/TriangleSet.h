@@ -6,6 +6,8 @@
 
 #include "geometry/VertexAttributes.h"
 
+namespace k7r {
+
 class BoundingSphere;
 
 // Per-vertex attribute arrays chosen by a flag word. An absent array is null;
@@ -39,3 +41,5 @@ public:
 private:
     void releaseArrays();
 };
+
+} // namespace k7r

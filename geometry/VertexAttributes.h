@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 // Flag word naming the per-vertex attributes a mesh carries.
 typedef uint32_t VertexAttributes;
 
@@ -19,3 +21,5 @@ constexpr VertexAttributes blendweights = 0x40;
 // Tangents were requested; no set holds an array for them.
 constexpr VertexAttributes tangent = 0x80;
 }  // namespace VertexAttribute
+
+} // namespace k7r

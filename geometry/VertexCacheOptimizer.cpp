@@ -11,6 +11,8 @@
 #include "geometry/TriangleSelectionKey.h"
 #include "geometry/VertexCacheScore.h"
 
+namespace k7r {
+
 namespace {
 
 constexpr uint32_t none = 0xFFFFFFFFu;
@@ -518,3 +520,5 @@ void optimizeVertexCache(uint32_t triangleCount, uint32_t firstVertex, uint32_t 
 {
     optimizeWithCache(triangleCount, firstVertex, vertexCount, input, output);
 }
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 // Reorders triangleCount triangles (three entries each, vertex numbers in
 // [firstVertex, firstVertex + vertexCount)) for a 64-entry vertex cache and
 // writes them, corners unchanged, to output. Each step takes the triangle of
@@ -12,3 +14,5 @@ void optimizeVertexCache(uint32_t triangleCount, uint32_t firstVertex, uint32_t 
                          const uint16_t* input, uint16_t* output);
 void optimizeVertexCache(uint32_t triangleCount, uint32_t firstVertex, uint32_t vertexCount,
                          const uint32_t* input, uint32_t* output);
+
+} // namespace k7r

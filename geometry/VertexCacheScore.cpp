@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace k7r {
+
 namespace {
 
 // Beyond this many remaining corners a score is computed on demand.
@@ -44,3 +46,5 @@ VertexScoreTable::VertexScoreTable(uint32_t largestRemaining)
             cached_[p][r] = vertexCacheScore(p, r);
     }
 }
+
+} // namespace k7r

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace k7r {
+
 // Vertex scoring of Forsyth's linear-speed vertex cache optimisation for a
 // least-recently-used cache of 64 entries.
 constexpr uint32_t vertexCacheSize = 64;
@@ -51,3 +53,5 @@ private:
     float cache_[vertexCacheSize];
     std::vector<float> valence_;
 };
+
+} // namespace k7r

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace k7r {
+
 namespace {
 
 // Below this length a run is sorted by insertion, which also stays in bounds
@@ -67,3 +69,5 @@ std::vector<VertexSortItem> sortVertexNumbers(const std::vector<uint32_t>& numbe
         items.swap(buffer);
     return items;
 }
+
+} // namespace k7r

@@ -7,6 +7,8 @@
 #include "geometry/BuilderVertex.h"
 #include "geometry/CompareVertices.h"
 
+namespace k7r {
+
 // One entry of the welding sort: a vertex number with a copy of the
 // vertex's position. Position comes first in compareVertices and seldom
 // agrees between distinct vertices, so most comparisons are decided by the
@@ -30,3 +32,5 @@ inline int32_t compareSortItems(const VertexSortItem& a, const VertexSortItem& b
 // answers, and it is deterministic, so the same input always welds alike.
 std::vector<VertexSortItem> sortVertexNumbers(const std::vector<uint32_t>& numbers,
                                               const std::vector<BuilderVertex>& vertices);
+
+} // namespace k7r

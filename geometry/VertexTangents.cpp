@@ -5,6 +5,8 @@
 
 #include "geometry/ReciprocalSqrt.h"
 
+namespace k7r {
+
 namespace {
 
 // Positions and texture coordinates from flat arrays.
@@ -179,3 +181,5 @@ void computeVertexTangents(std::vector<BuilderVertex>& vertices,
         finishVertex(vertex.normal, vertex.tangent, &tSums[3 * v], vertex.tangent);
     }
 }
+
+} // namespace k7r

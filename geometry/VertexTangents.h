@@ -8,6 +8,8 @@
 #include "geometry/BuilderTriangle.h"
 #include "geometry/BuilderVertex.h"
 
+namespace k7r {
+
 // Per-vertex tangent directions and handedness from positions, normals and
 // one texture-coordinate set (Lengyel's method). out receives x, y, z, w per
 // vertex; w is +1 or -1. The inputs are not changed.
@@ -21,3 +23,5 @@ void computeVertexTangents(uint32_t vertexCount, const float* positions, const f
 // computeVertexTangents gives it.
 void computeVertexTangents(std::vector<BuilderVertex>& vertices,
                            const std::vector<BuilderTriangle>& triangles);
+
+} // namespace k7r

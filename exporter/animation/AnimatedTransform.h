@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+namespace k7r {
+
 struct AnimatedTransform {
     // The transform's partial path name.
     std::string path;
@@ -15,3 +17,5 @@ struct AnimatedTransform {
 
 // The transforms one clip animates, by partial path name (bytewise order).
 using AnimatedTransforms = std::map<std::string, AnimatedTransform>;
+
+} // namespace k7r

@@ -1,5 +1,7 @@
 #include "exporter/animation/AnimationChannels.h"
 
+namespace k7r {
+
 const std::array<const char*, channelCount> channelAttributes = {{
     "translateX", "translateY", "translateZ",
     "rotateX", "rotateY", "rotateZ",
@@ -12,3 +14,5 @@ const std::array<ChannelGroup, channelGroupCount> channelGroups = {{
     {3, "rotation", "r", ChannelGroup::Quantity::Angle},
     {6, "scale", "s", ChannelGroup::Quantity::Factor},
 }};
+
+} // namespace k7r

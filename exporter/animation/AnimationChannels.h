@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+namespace k7r {
+
 // Channels by number: translateX..Z (0-2), rotateX..Z (3-5), scaleX..Z (6-8)
 // and visibility (9).
 constexpr std::size_t channelCount = 10;
@@ -31,3 +33,5 @@ constexpr std::size_t channelGroupCount = 3;
 
 // Translation, rotation and scale, in the order a Keyframe lists them.
 extern const std::array<ChannelGroup, channelGroupCount> channelGroups;
+
+} // namespace k7r

@@ -16,6 +16,8 @@
 #include <maya/MString.h>
 #include <maya/MTime.h>
 
+namespace k7r {
+
 namespace {
 
 // A member plug feeds the character's value arrays; the transform's animated
@@ -109,3 +111,5 @@ std::int32_t AnimationExporter::findCurve(const AnimatedTransform& transform,
     const auto found = transform.curves.find(attribute);
     return found == transform.curves.end() ? -1 : found->second;
 }
+
+} // namespace k7r

@@ -11,6 +11,8 @@
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
+namespace k7r {
+
 AnimationExporter::AnimationExporter(const ExportContext& context) : unitScale(context.unitScale)
 {
 }
@@ -46,3 +48,5 @@ void AnimationExporter::writeAnimationSet(MFnCharacter& character, const NodeMap
     }
     out << "      </AnimationSet>\n";
 }
+
+} // namespace k7r

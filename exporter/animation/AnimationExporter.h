@@ -17,6 +17,8 @@ class MFnClip;
 class MObjectArray;
 class MPlugArray;
 
+namespace k7r {
+
 class AnimationExporter {
 public:
     // Takes the unit scale.
@@ -67,3 +69,5 @@ private:
     // The context's unit scale: translations are written in the user's unit.
     double unitScale;
 };
+
+} // namespace k7r

@@ -7,6 +7,8 @@
 #include <maya/MObjectArray.h>
 #include <maya/MTime.h>
 
+namespace k7r {
+
 void AnimationExporter::collectKeys(std::size_t channel, std::int32_t curveIndex,
                                     const MObjectArray& curves, KeyframeMap& keyframes,
                                     ChannelCurveIndex& channelCurveIndex)
@@ -41,3 +43,5 @@ void AnimationExporter::evaluateMissing(const ChannelCurveIndex& channelCurveInd
         curve.evaluate(MTime(record.time, MTime::kMilliseconds), record.value[c]);
     }
 }
+
+} // namespace k7r

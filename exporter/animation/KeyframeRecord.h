@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <map>
 
+namespace k7r {
+
 // The values of one transform at one key time. Zero-filled when made: no
 // channel keyed, every value and tangent type 0 (which is never linear).
 struct KeyframeRecord {
@@ -28,3 +30,5 @@ using KeyframeMap = std::map<double, KeyframeRecord>;
 
 // Per channel, the member index of the curve that animates it, or -1.
 using ChannelCurveIndex = std::array<std::int32_t, channelCount>;
+
+} // namespace k7r

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace k7r {
+
 namespace {
 
 // A group is written only when every one of its channels has a curve; one or
@@ -119,3 +121,5 @@ std::string AnimationExporter::writeTangents(std::size_t first, std::size_t coun
         text += std::string(" ip") + letter + "out=\"linear\"";
     return text;
 }
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace k7r {
+
 const char* const k7rSchemaLocation = "https://k7r.example.org/schema/k7r-1.6.xsd";
 
 namespace {
@@ -47,3 +49,5 @@ bool writeDocument(std::ostream& out, const std::string& sceneBaseName,
     out << "</k7R>\n";
     return static_cast<bool>(out);
 }
+
+} // namespace k7r

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+namespace k7r {
+
 // The schema the root element names (the host part is the publisher's).
 extern const char* const k7rSchemaLocation;
 
@@ -20,3 +22,5 @@ extern const char* const k7rSchemaLocation;
 bool writeDocument(std::ostream& out, const std::string& sceneBaseName,
                    const ExportOptions& options, const SectionBuffers& sections,
                    ShapesFileWriter& shapesFile);
+
+} // namespace k7r

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+namespace k7r {
+
 namespace {
 
 // Creates the document, or truncates the file there, sharing it as the C
@@ -67,3 +69,5 @@ bool writeDocumentFile(const std::string& path,
     unfinished.keep();
     return true;
 }
+
+} // namespace k7r

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+namespace k7r {
+
 // Opens the document at `path` (a Windows path in the host's code page, as
 // the host hands text over; the file is opened by its UTF-8 form) for
 // writing, truncating an existing file, and hands the stream to `write`. After the last write
@@ -24,3 +26,5 @@
 bool writeDocumentFile(const std::string& path,
                        const std::function<bool(std::ostream&)>& write,
                        std::string& failure);
+
+} // namespace k7r

@@ -25,6 +25,8 @@
 #include <new>
 #include <string>
 
+namespace k7r {
+
 namespace {
 
 // The directory of the document becomes a loader of the registry, through
@@ -169,3 +171,5 @@ MStatus K7RExporter::runExport(const MArgList& args)
     }
     return MS::kSuccess;
 }
+
+} // namespace k7r

@@ -6,6 +6,8 @@
 
 class MArgList;
 
+namespace k7r {
+
 class K7RExporter : public MPxCommand {
 public:
     // Runs one export. Flags: see ExportOptions; "-f <path>" is required.
@@ -20,3 +22,5 @@ private:
     // The export itself; doIt adds the boundary that exceptions stop at.
     MStatus runExport(const MArgList& args);
 };
+
+} // namespace k7r

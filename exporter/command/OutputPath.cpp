@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace k7r {
+
 namespace {
 
 // The current directory, however long it is: given no buffer, _getcwd
@@ -49,3 +51,5 @@ std::string resolveOutputPath(const std::string& argument)
     MGlobal::displayInfo(MString(("CWD: " + directory + "\n").c_str()));
     return prependDirectory(directory, path);
 }
+
+} // namespace k7r

@@ -30,7 +30,7 @@ PLUGIN_EXPORT const char MApiVersion[] = K7R_API_VERSION_TEXT;
 PLUGIN_EXPORT MStatus initializePlugin(MObject obj)
 {
     MFnPlugin plugin(obj, kVendor, kPluginVersion, "Any");
-    MStatus status = plugin.registerCommand(kCommandName, K7RExporter::creator);
+    MStatus status = plugin.registerCommand(kCommandName, k7r::K7RExporter::creator);
     if (status != MS::kSuccess)
         status.perror("registerCommand");
     return status;

@@ -1,5 +1,7 @@
 #include "exporter/command/SceneBaseName.h"
 
+namespace k7r {
+
 void getSceneBaseName(const std::string& scenePath, std::string& out)
 {
     const std::string::size_type slash = scenePath.rfind('/');
@@ -12,3 +14,5 @@ void getSceneBaseName(const std::string& scenePath, std::string& out)
 
     out = scenePath.substr(start, end - start);
 }
+
+} // namespace k7r

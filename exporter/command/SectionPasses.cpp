@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace k7r {
+
 namespace {
 
 bool succeeded(const MStatus& status)
@@ -96,3 +98,5 @@ bool isSectionWritten(Section section, const ExportOptions& options)
     }
     return false;
 }
+
+} // namespace k7r

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+namespace k7r {
+
 // The document's sections, in the order the document lists them.
 enum class Section : std::size_t {
     FilesAndMaterials,
@@ -88,3 +90,5 @@ bool isPassEnabled(const SectionPass& pass, const ExportOptions& options);
 
 // True when the document holds `section` for these options.
 bool isSectionWritten(Section section, const ExportOptions& options);
+
+} // namespace k7r

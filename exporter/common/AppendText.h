@@ -4,6 +4,8 @@
 #include <ostream>
 #include <sstream>
 
+namespace k7r {
+
 // Appends the text of `part` to `out`. A part whose stream failed (its text
 // could not grow) is incomplete, so `out` is marked failed instead and
 // whoever checks it drops the whole text.
@@ -14,3 +16,5 @@ inline void appendText(std::ostream& out, const std::ostringstream& part)
     else
         out << part.str();
 }
+
+} // namespace k7r

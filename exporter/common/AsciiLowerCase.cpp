@@ -1,5 +1,7 @@
 #include "exporter/common/AsciiLowerCase.h"
 
+namespace k7r {
+
 std::string toLowerAscii(const std::string& text)
 {
     std::string lower = text;
@@ -9,3 +11,5 @@ std::string toLowerAscii(const std::string& text)
     }
     return lower;
 }
+
+} // namespace k7r

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace k7r {
+
 // `text` with A to Z replaced by a to z; every other byte stays, so the
 // result has the same length and byte positions as `text`.
 std::string toLowerAscii(const std::string& text);
+
+} // namespace k7r

@@ -13,6 +13,8 @@
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
+namespace k7r {
+
 namespace {
 
 // Looks the attribute up by its long or short name.
@@ -133,3 +135,5 @@ bool findSkinCluster(const MFnDependencyNode& mesh, MFnSkinCluster& skinCluster)
     }
     return false;
 }
+
+} // namespace k7r

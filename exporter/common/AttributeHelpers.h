@@ -16,6 +16,8 @@ class MFnSkinCluster;
 class MPlugArray;
 class MString;
 
+namespace k7r {
+
 // Fills `sources` with the plugs that feed the attribute. Returns true when
 // `sources` holds at least one plug afterwards; a missing attribute leaves
 // `sources` as it was passed.
@@ -45,3 +47,5 @@ double radiansToDegrees(double radians);
 // Finds the skin cluster upstream of the mesh's "inMesh" plug (the first one
 // met depth-first) and attaches `skinCluster` to it.
 bool findSkinCluster(const MFnDependencyNode& mesh, MFnSkinCluster& skinCluster);
+
+} // namespace k7r

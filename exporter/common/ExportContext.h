@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace k7r {
+
 // Created by the command for one call and handed to every section writer,
 // which is built from it and runs on it; nothing in it outlives the call.
 struct ExportContext {
@@ -48,3 +50,5 @@ struct ExportContext {
     // shows it as "Cannot export <path>: <reason>".
     std::string failureReason;
 };
+
+} // namespace k7r

@@ -3,6 +3,8 @@
 #include <maya/MArgList.h>
 #include <maya/MString.h>
 
+namespace k7r {
+
 namespace {
 
 struct FlagRow {
@@ -61,3 +63,5 @@ bool readOutputPathArgument(const MArgList& args, std::string& path)
     path = args.asString(index + 1).asChar();
     return true;
 }
+
+} // namespace k7r

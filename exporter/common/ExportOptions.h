@@ -5,6 +5,8 @@
 
 class MArgList;
 
+namespace k7r {
+
 // One presence flag per command flag, named after its long name.
 struct ExportOptions {
     bool verbose = false;
@@ -39,3 +41,5 @@ bool shapesGoToFile(const ExportOptions& options);
 // The argument that follows "-f" / "-file", as 8-bit text. False when the
 // flag is absent or is the last argument.
 bool readOutputPathArgument(const MArgList& args, std::string& path);
+
+} // namespace k7r

@@ -1,5 +1,7 @@
 #include "exporter/common/HexText.h"
 
+namespace k7r {
+
 namespace {
 
 bool isBlank(char c)
@@ -47,3 +49,5 @@ bool parseHexText(const char* text, std::int32_t& value)
     value = toSigned(bits);
     return true;
 }
+
+} // namespace k7r

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+namespace k7r {
+
 // A key text -> 1-based identifier map. An identifier is allocated as the
 // map's size plus one when its key is first inserted; a key seen again keeps
 // its identifier. Keys are ordered bytewise (std::string compares its bytes
@@ -31,3 +33,5 @@ inline std::uint32_t getOrAddId(IdMap& map, const std::string& key)
     map.emplace(key, id);
     return id;
 }
+
+} // namespace k7r

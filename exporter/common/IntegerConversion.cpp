@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+namespace k7r {
+
 int textToInt(const char* text)
 {
     while (std::isspace(static_cast<unsigned char>(*text)))
@@ -42,3 +44,5 @@ bool truncateToInt(float value, int& out)
         out = static_cast<int>(value);
     return true;
 }
+
+} // namespace k7r

@@ -2,6 +2,8 @@
 
 #include <maya/MEulerRotation.h>
 
+namespace k7r {
+
 void NodeRecord::composeRotation(double rotation[3]) const
 {
     // Without orientations the angles are kept bit for bit: a round trip
@@ -21,3 +23,5 @@ void NodeRecord::composeRotation(double rotation[3]) const
     rotation[1] = result.y;
     rotation[2] = result.z;
 }
+
+} // namespace k7r

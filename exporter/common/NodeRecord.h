@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+namespace k7r {
+
 // One record per exported transform: the node identifier its Scene element
 // received, and the orientations that the Animation section folds into the
 // keyed rotations so that they match the rotation the Scene section wrote.
@@ -33,3 +35,5 @@ struct NodeRecord {
 // before "a"). Inserting a key that is present (emplace, insert) leaves the
 // present record untouched.
 using NodeMap = std::map<std::string, NodeRecord>;
+
+} // namespace k7r

@@ -2,6 +2,8 @@
 
 #include "files/SystemErrorText.h"
 
+namespace k7r {
+
 std::string openFailure(const std::string& path, DWORD code)
 {
     return "Cannot open " + path + ": " + systemErrorText(code);
@@ -17,3 +19,5 @@ std::string writeFailure(const std::string& path, DWORD code)
     return "Cannot write " + path + ": "
         + (code != NO_ERROR ? systemErrorText(code) : "the file could not be written completely");
 }
+
+} // namespace k7r

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace k7r {
+
 // "Cannot open <path>: <the system's text for code>".
 std::string openFailure(const std::string& path, DWORD code);
 // "Cannot open <path>: it is a pipe, not a file".
@@ -13,3 +15,5 @@ std::string pipeFailure(const std::string& path);
 // "Cannot write <path>: <the system's text for code>"; without a code (a
 // write that came up short) "the file could not be written completely".
 std::string writeFailure(const std::string& path, DWORD code);
+
+} // namespace k7r

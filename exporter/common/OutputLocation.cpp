@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace k7r {
+
 OutputLocation locateOutput(const std::string& path)
 {
     OutputLocation location;
@@ -14,3 +16,5 @@ OutputLocation locateOutput(const std::string& path)
     getFileName(location.slashedPath, location.fileName);
     return location;
 }
+
+} // namespace k7r

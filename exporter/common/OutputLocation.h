@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace k7r {
+
 struct OutputLocation {
     // The path the document is opened at, as the command resolved it:
     // absolute unless the current directory was unknown.
@@ -20,3 +22,5 @@ struct OutputLocation {
 };
 
 OutputLocation locateOutput(const std::string& path);
+
+} // namespace k7r

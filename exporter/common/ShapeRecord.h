@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace k7r {
+
 constexpr uint32_t meshRecordType = 1;
 constexpr uint32_t curveRecordType = 2;
 
@@ -25,3 +27,5 @@ struct ShapeRecord {
 
 // In the order the Shapes writer appended them.
 using ShapeRecordList = std::vector<ShapeRecord>;
+
+} // namespace k7r

@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace k7r {
+
 namespace {
 
 void warnAbout(const char* what, MFnParticleSystem& particle)
@@ -102,3 +104,5 @@ void DynamicsExporter::writeFieldElements(const ParticleSystemLinks& links,
         writeAirElement(links.air, unitScale, out);
     out << "    </ParticleSystem>\n";
 }
+
+} // namespace k7r

@@ -10,6 +10,9 @@
 #include <ostream>
 
 class MFnParticleSystem;
+
+namespace k7r {
+
 class ParticleSystemLinks;
 
 class DynamicsExporter {
@@ -35,3 +38,5 @@ private:
     // The context's unit scale: lengths the host gives are multiplied by it.
     double unitScale;
 };
+
+} // namespace k7r

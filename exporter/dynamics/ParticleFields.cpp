@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+namespace k7r {
+
 namespace {
 
 // Each component of `direction` multiplied by the factors one at a time, left
@@ -44,3 +46,5 @@ void writeAirElement(const MFnAirField& air, double unitScale, std::ostream& out
     writeVectorElement("Air", "velocity",
                        scaled(air.direction(), {air.magnitude(), air.speed(), unitScale}), out);
 }
+
+} // namespace k7r

@@ -7,8 +7,12 @@
 class MFnAirField;
 class MFnGravityField;
 
+namespace k7r {
+
 // "      <Gravity force="x y z"/>\n": direction times magnitude.
 void writeGravityElement(const MFnGravityField& gravity, double unitScale, std::ostream& out);
 
 // "      <Air velocity="x y z"/>\n": direction times magnitude times speed.
 void writeAirElement(const MFnAirField& air, double unitScale, std::ostream& out);
+
+} // namespace k7r

@@ -5,6 +5,8 @@
 
 #include <maya/MFnDependencyNode.h>
 
+namespace k7r {
+
 namespace {
 
 // How a setting is read and what it is written as.
@@ -119,3 +121,5 @@ void writeParticleSystemAttributes(const MFnDependencyNode& emitter,
         writeAttribute(row, node, unitScale, out);
     }
 }
+
+} // namespace k7r

@@ -7,7 +7,11 @@
 
 class MFnDependencyNode;
 
+namespace k7r {
+
 // Writes every setting as ` name="value"`, in the element's order.
 void writeParticleSystemAttributes(const MFnDependencyNode& emitter,
                                    const MFnDependencyNode& particle, double unitScale,
                                    std::ostream& out);
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 
 #include <maya/MFn.h>
 
+namespace k7r {
+
 namespace {
 
 using Link = ParticleSystemLinks::Link;
@@ -72,3 +74,5 @@ MFnDependencyNode& ParticleSystemLinks::node(Link link)
     }
     return particle_;
 }
+
+} // namespace k7r

@@ -13,6 +13,8 @@
 #include <array>
 #include <cstddef>
 
+namespace k7r {
+
 class ParticleSystemLinks {
 public:
     // The nodes in the order they are searched; Particle is where it starts.
@@ -51,3 +53,5 @@ private:
     MFnParticleSystem& particle_;
     std::array<bool, linkCount> found_{};
 };
+
+} // namespace k7r

@@ -13,6 +13,8 @@
 
 #include <cstring>
 
+namespace k7r {
+
 namespace {
 
 // The value of one dynamic attribute: a text, or a number read as a float.
@@ -139,3 +141,5 @@ CustomMaterialAttributes readCustomMaterialAttributes(const MFnDependencyNode& s
     }
     return custom;
 }
+
+} // namespace k7r

@@ -9,6 +9,8 @@
 
 class MFnDependencyNode;
 
+namespace k7r {
+
 struct CustomMaterialAttributes {
     bool hasCustomShader = false;
     // "customShader": the custom shader file's path, as the attribute holds it.
@@ -28,3 +30,5 @@ struct CustomMaterialAttributes {
 // Texts are taken from string attributes, numbers from int, float and double
 // attributes; every other attribute is passed over.
 CustomMaterialAttributes readCustomMaterialAttributes(const MFnDependencyNode& shader);
+
+} // namespace k7r

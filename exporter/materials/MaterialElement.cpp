@@ -7,6 +7,8 @@
 #include "exporter/materials/MaterialRecord.h"
 #include "exporter/xml/XmlAttribute.h"
 
+namespace k7r {
+
 namespace {
 
 // One attribute of the start tag: written when `present` holds.
@@ -126,3 +128,5 @@ void MaterialExporter::writeMaterial(const MaterialRecord& material, ExportConte
     appendText(out, material.textureChildren);
     out << "    </Material>\n";
 }
+
+} // namespace k7r

@@ -12,6 +12,8 @@
 
 #include <sstream>
 
+namespace k7r {
+
 namespace {
 
 // The shader types a Material element can describe.
@@ -94,3 +96,5 @@ bool MaterialExporter::writeMaterials(ExportContext& context, std::ostream& out)
     out << "  </Materials>\n\n";
     return true;
 }
+
+} // namespace k7r

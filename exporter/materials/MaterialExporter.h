@@ -14,6 +14,9 @@
 class MFnDependencyNode;
 class MFnLambertShader;
 class MObject;
+
+namespace k7r {
+
 struct MaterialRecord;
 
 class MaterialExporter {
@@ -75,3 +78,5 @@ private:
     std::string lowerSceneDirectory;
     std::string lowerExportDirectory;
 };
+
+} // namespace k7r

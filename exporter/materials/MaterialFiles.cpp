@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace k7r {
+
 namespace {
 
 bool startsWithTwo(const std::string& path, char c)
@@ -115,3 +117,5 @@ bool MaterialExporter::writeFile(std::string path, std::uint32_t fileId,
     out << "/>\n";
     return true;
 }
+
+} // namespace k7r

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+namespace k7r {
+
 struct MaterialRecord {
     enum class ShaderKind { Lambert, Phong, Blinn };
 
@@ -41,3 +43,5 @@ struct MaterialRecord {
     // The texture children, in the order colour, normal, reflection, gloss.
     std::ostringstream textureChildren;
 };
+
+} // namespace k7r

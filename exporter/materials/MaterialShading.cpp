@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+namespace k7r {
+
 namespace {
 
 void copyColor(const MColor& from, float* to)
@@ -115,3 +117,5 @@ void MaterialExporter::readMaterial(const MObject& node, ExportContext& context,
         context.customFileIdMap.emplace(path, material.customShaderId);
     }
 }
+
+} // namespace k7r

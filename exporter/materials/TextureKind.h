@@ -2,6 +2,8 @@
 // the kind's name.
 #pragma once
 
+namespace k7r {
+
 enum class TextureKind {
     Texture = 0,    // the colour of a material that does not glow; layers of a layered texture
     Normalmap,      // "normalCamera"
@@ -16,3 +18,5 @@ inline const char* textureElementName(TextureKind kind)
                                         "Reflectionmap"};
     return names[static_cast<int>(kind)];
 }
+
+} // namespace k7r

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace k7r {
+
 namespace {
 
 // A layered texture whose layers are being resolved: the layer and the
@@ -174,3 +176,5 @@ unsigned MaterialExporter::writePlugTextures(const MFnLambertShader& shader, IdM
         return 0;
     return writeTextureSource(shader, sources[0].node(), fileIdMap, out, kind);
 }
+
+} // namespace k7r

@@ -9,6 +9,8 @@
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
+namespace k7r {
+
 namespace {
 
 // The pose node's "xformMatrix" element at `index`, as matrix data.
@@ -49,3 +51,5 @@ bool getBindPoseMatrix(const MFnDependencyNode& joint, MObject& matrix)
     MObject poseNode = destination.node();
     return readPoseMatrix(poseNode, destination.logicalIndex(), matrix);
 }
+
+} // namespace k7r

@@ -5,6 +5,8 @@
 
 #include <maya/MFnDependencyNode.h>
 
+namespace k7r {
+
 void writeShadowAttributes(const MFnDependencyNode& node, std::ostream& out)
 {
     static const char* const names[] = {"castsShadows", "receiveShadows"};
@@ -28,3 +30,5 @@ bool readClipDistance(const MFnDependencyNode& node, float& clipDistance)
     clipDistance = 0.0f;
     return getFloatAttribute(node, "k7R_clipDistance", clipDistance) && !(clipDistance == 0.0f);
 }
+
+} // namespace k7r

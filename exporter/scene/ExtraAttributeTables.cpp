@@ -1,5 +1,7 @@
 #include "exporter/scene/ExtraAttributeTables.h"
 
+namespace k7r {
+
 namespace {
 
 // Row builders: the defaults of the other types stay false, 0 and 0.0, and
@@ -89,3 +91,5 @@ const ExtraAttributeSpec jointAttributes[12] = {
     floatRow(0.0f, "k7R_jointBreakForce", "jointBreakForce"),
     floatRow(0.0f, "k7R_jointBreakTorque", "jointBreakTorque"),
 };
+
+} // namespace k7r

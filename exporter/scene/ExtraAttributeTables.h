@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 enum class ExtraAttributeType : std::int32_t {
     Bool = 0,
     Float = 1,
@@ -35,3 +37,5 @@ extern const ExtraAttributeSpec jointAttributes[12];
 constexpr std::uint32_t transformGroupAttributeCount = 15;
 constexpr std::uint32_t shapePhysicsAttributeCount = 14;
 constexpr std::uint32_t jointAttributeCount = 12;
+
+} // namespace k7r

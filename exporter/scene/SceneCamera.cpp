@@ -7,6 +7,8 @@
 
 #include <maya/MFnCamera.h>
 
+namespace k7r {
+
 void SceneExporter::writeCamera(MFnTransform& transform, MFnCamera& camera,
                                 ExportContext& context, std::ostream& out)
 {
@@ -16,3 +18,5 @@ void SceneExporter::writeCamera(MFnTransform& transform, MFnCamera& camera,
     writeXmlAttribute(out, "nearClip", camera.nearClippingPlane() * unitScale);
     writeXmlAttribute(out, "farClip", camera.farClippingPlane() * unitScale);
 }
+
+} // namespace k7r

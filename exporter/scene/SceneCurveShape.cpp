@@ -7,6 +7,8 @@
 #include <maya/MFnNurbsCurve.h>
 #include <maya/MString.h>
 
+namespace k7r {
+
 void SceneExporter::writeCurveShape(MFnTransform& transform, MFnNurbsCurve& curve,
                                     ExportContext& context, std::ostream& out)
 {
@@ -17,3 +19,5 @@ void SceneExporter::writeCurveShape(MFnTransform& transform, MFnNurbsCurve& curv
     writeXmlAttribute(out, "shapeId", shapeId);
     writeNonRenderable(transform, out);
 }
+
+} // namespace k7r

@@ -8,6 +8,8 @@
 
 #include <maya/MString.h>
 
+namespace k7r {
+
 bool SceneExporter::writeDynamic(MFnTransform& emitter, ExportContext& context,
                                  std::ostream& out)
 {
@@ -23,3 +25,5 @@ bool SceneExporter::writeDynamic(MFnTransform& emitter, ExportContext& context,
     writeXmlAttribute(out, "clipDistance", clipDistance);
     return true;
 }
+
+} // namespace k7r

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <vector>
 
+namespace k7r {
+
 SceneExporter::SceneExporter(const ExportContext& context)
     : options(context.options),
       selectionList(),
@@ -129,3 +131,5 @@ bool isDefaultCameraName(const char* name)
     }
     return false;
 }
+
+} // namespace k7r

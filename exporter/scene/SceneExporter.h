@@ -20,6 +20,8 @@ class MFnMesh;
 class MFnNurbsCurve;
 class MObject;
 
+namespace k7r {
+
 class SceneExporter {
 public:
     // Takes the flags that decide which nodes and kinds are exported, and
@@ -109,3 +111,5 @@ private:
 // True exactly for the names of the host's default camera transforms: persp,
 // top, side and front.
 bool isDefaultCameraName(const char* name);
+
+} // namespace k7r

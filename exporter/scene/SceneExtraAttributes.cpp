@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace k7r {
+
 namespace {
 
 // Bools are written only in the direction that departs from the default.
@@ -80,3 +82,5 @@ void SceneExporter::writeExtraAttributes(const MFnDependencyNode& node,
         }
     }
 }
+
+} // namespace k7r

@@ -20,6 +20,8 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 namespace {
 
 const struct {
@@ -104,3 +106,5 @@ void SceneExporter::writeLight(MFnTransform& transform, MFnLight& light,
     writeSpotAttributes(object, context.fileIdMap, out);
     writeAffectedLightMasks(transform, out);
 }
+
+} // namespace k7r

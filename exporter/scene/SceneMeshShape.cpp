@@ -25,6 +25,8 @@
 #include <sstream>
 #include <string>
 
+namespace k7r {
+
 namespace {
 
 // The rigid-body flags in precedence order: only the first that is set is
@@ -172,3 +174,5 @@ void SceneExporter::writeMeshShape(MFnTransform& transform, MFnMesh& mesh,
     if (options.skinWeights && findSkinCluster(mesh, skinCluster))
         writeXmlAttribute(out, "skinBindNodeIds", skinBindNodeIds(skinCluster, context.nodeMap));
 }
+
+} // namespace k7r

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+namespace k7r {
+
 // The element kind and its child, and the child transforms to nest.
 struct SceneExporter::ChildScan {
     SceneElementKind kind = SceneElementKind::TransformGroup;
@@ -303,3 +305,5 @@ void SceneExporter::writeElementMasks(MFnTransform& transform, bool writeClipDis
     if (writeClipDistance && readClipDistance(transform, clipDistance))
         writeXmlAttribute(out, "clipDistance", clipDistance);
 }
+
+} // namespace k7r

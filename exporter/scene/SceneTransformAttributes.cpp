@@ -22,6 +22,8 @@
 #include <cstring>
 #include <string>
 
+namespace k7r {
+
 namespace {
 
 // The local translation, Euler rotation (radians) and scale of a node.
@@ -174,3 +176,5 @@ void SceneExporter::writeLodDistance(MFnTransform& node, std::ostream& out) cons
     }
     out << '"';
 }
+
+} // namespace k7r

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace k7r {
+
 CurveForm curveForm(int form, int degree, unsigned controlVertexCount)
 {
     std::int64_t dropped = 0;
@@ -20,3 +22,5 @@ CurveForm curveForm(int form, int degree, unsigned controlVertexCount)
     result.keptControlVertices = static_cast<unsigned>(std::clamp<std::int64_t>(count - dropped, 0, count));
     return result;
 }
+
+} // namespace k7r

@@ -4,6 +4,8 @@
 // its first ones) and is described as closed.
 #pragma once
 
+namespace k7r {
+
 struct CurveForm {
     const char* text;  // "open" or "closed"
     bool closed;
@@ -14,3 +16,5 @@ struct CurveForm {
 // other value is taken as open. Fewer control vertices than the form drops
 // keep none.
 CurveForm curveForm(int form, int degree, unsigned controlVertexCount);
+
+} // namespace k7r

@@ -13,6 +13,8 @@
 #include <maya/MPointArray.h>
 #include <maya/MString.h>
 
+namespace k7r {
+
 MStatus ShapeExporter::writeNurbsCurve(const MObject& node, ExportContext& context,
                                        std::ostream& out)
 {
@@ -64,3 +66,5 @@ MStatus ShapeExporter::writeNurbsCurve(const MObject& node, ExportContext& conte
     out << "    </NurbsCurve>\n";
     return MS::kSuccess;
 }
+
+} // namespace k7r

@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace k7r {
+
 namespace {
 
 // A polygon's triangle count; 0 when the host cannot give it.
@@ -176,3 +178,5 @@ void ShapeExporter::readMeshCorners(MFnMesh& mesh, MFnSkinCluster& skinCluster,
 
     builder.setFlags(flags);
 }
+
+} // namespace k7r

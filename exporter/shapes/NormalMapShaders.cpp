@@ -10,6 +10,8 @@
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
+namespace k7r {
+
 bool anyShaderHasNormalMap(const MObjectArray& shadingGroups)
 {
     for (unsigned i = 0; i < shadingGroups.length(); ++i) {
@@ -29,3 +31,5 @@ bool anyShaderHasNormalMap(const MObjectArray& shadingGroups)
     }
     return false;
 }
+
+} // namespace k7r

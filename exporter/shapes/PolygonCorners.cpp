@@ -6,6 +6,8 @@
 #include <maya/MStringArray.h>
 #include <maya/MTypes.h>
 
+namespace k7r {
+
 void PolygonCorners::read(MItMeshPolygon& polygons, bool readNormals,
                           const MStringArray& uvSetNames, unsigned uvSetCount, bool readColors)
 {
@@ -51,3 +53,5 @@ int PolygonCorners::localIndex(int vertexId) const
     }
     return -1;
 }
+
+} // namespace k7r

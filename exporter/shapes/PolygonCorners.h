@@ -9,6 +9,8 @@
 class MItMeshPolygon;
 class MStringArray;
 
+namespace k7r {
+
 struct PolygonCorners {
     // Reads the current polygon of `polygons`. Every answer starts out
     // initialised, so a call that fails leaves a defined value: normal and
@@ -27,3 +29,5 @@ struct PolygonCorners {
     std::vector<float> uvs[4];
     std::vector<int> colorIds;
 };
+
+} // namespace k7r

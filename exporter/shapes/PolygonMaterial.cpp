@@ -2,6 +2,8 @@
 
 #include <maya/MIntArray.h>
 
+namespace k7r {
+
 int polygonMaterial(const MIntArray& polygonGroups, unsigned polygon)
 {
     if (polygon >= polygonGroups.length())
@@ -9,3 +11,5 @@ int polygonMaterial(const MIntArray& polygonGroups, unsigned polygon)
     const int group = polygonGroups[polygon];
     return group == -1 ? 0 : group;
 }
+
+} // namespace k7r

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace k7r {
+
 ShapeExporter::ShapeExporter(const ExportContext& context)
     : normals(context.options.normals),
       colors(context.options.colors),
@@ -90,3 +92,5 @@ bool ShapeExporter::handOverRecord(ExportContext& context, const ShapeRecordSour
     context.shapeRecords.push_back(std::move(record));
     return true;
 }
+
+} // namespace k7r

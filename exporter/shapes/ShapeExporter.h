@@ -13,11 +13,14 @@
 #include <ostream>
 #include <string>
 
-class IndexedTriangleSet;
 class MFnMesh;
 class MFnSkinCluster;
 class MObject;
 class MPointArray;
+
+namespace k7r {
+
+class IndexedTriangleSet;
 class TriangleMeshBuilder;
 
 class ShapeExporter {
@@ -92,3 +95,5 @@ private:
     // by it, normals are not.
     double unitScale;
 };
+
+} // namespace k7r

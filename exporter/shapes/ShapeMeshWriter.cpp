@@ -13,6 +13,8 @@
 #include <maya/MGlobal.h>
 #include <maya/MString.h>
 
+namespace k7r {
+
 MStatus ShapeExporter::writeMesh(ExportContext& context, MFnMesh& mesh, std::ostream& out)
 {
     // A deformed mesh's hidden input shape is never written.
@@ -54,3 +56,5 @@ MStatus ShapeExporter::writeMesh(ExportContext& context, MFnMesh& mesh, std::ost
     }
     return MS::kSuccess;
 }
+
+} // namespace k7r

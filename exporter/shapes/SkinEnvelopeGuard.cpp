@@ -5,6 +5,8 @@
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
+namespace k7r {
+
 SkinEnvelopeGuard::SkinEnvelopeGuard(const MFnDependencyNode* skinCluster)
 {
     if (skinCluster == nullptr)
@@ -38,3 +40,5 @@ SkinEnvelopeGuard::~SkinEnvelopeGuard()
     } catch (...) {
     }
 }
+
+} // namespace k7r

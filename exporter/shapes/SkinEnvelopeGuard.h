@@ -6,6 +6,8 @@
 
 class MFnDependencyNode;
 
+namespace k7r {
+
 class SkinEnvelopeGuard {
 public:
     // Sets the envelope ("en") of `skinCluster` to 0 when its plug is found
@@ -23,3 +25,5 @@ private:
     bool changed = false;
     float former = 0.0f;
 };
+
+} // namespace k7r

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace k7r {
+
 namespace {
 
 // The stronger of two influences comes first.
@@ -99,3 +101,5 @@ void SkinWeightTable::warnNoWeights()
 {
     MGlobal::displayWarning("Found vertex with no skin weights. Assigning to first bone");
 }
+
+} // namespace k7r

@@ -10,6 +10,8 @@ class MDoubleArray;
 class MFnMesh;
 class MFnSkinCluster;
 
+namespace k7r {
+
 class SkinWeightTable {
 public:
     // One weight and the influence it belongs to.
@@ -52,3 +54,5 @@ public:
 private:
     std::vector<Row> rows;
 };
+
+} // namespace k7r

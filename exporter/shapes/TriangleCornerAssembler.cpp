@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+namespace k7r {
+
 // Every index the host hands over is checked against the array it indexes.
 // One that is out of range falls back to what the corner gets when the host
 // has no answer at all: a normal (0, 0, 0), a UV pair (0, 0), the colour
@@ -169,3 +171,5 @@ bool TriangleCornerAssembler::fillSkin(int vertexId, BuilderVertex& vertex) cons
     vertex.boneIndices[0] = 0;
     return true;
 }
+
+} // namespace k7r

@@ -13,6 +13,9 @@ class MColorArray;
 class MFloatVectorArray;
 class MIntArray;
 class MPointArray;
+
+namespace k7r {
+
 class SkinWeightTable;
 class TriangleMeshBuilder;
 
@@ -68,3 +71,5 @@ private:
     std::vector<Worked> workedState;
     BuilderVertex scratch;
 };
+
+} // namespace k7r

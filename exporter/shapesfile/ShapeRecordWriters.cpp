@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace k7r {
+
 namespace {
 
 uint64_t paddedNameLength(uint64_t nameLength)
@@ -80,3 +82,5 @@ uint32_t writeCurveRecord(const char* name, uint32_t shapeId, const CubicSpline&
     }
     return curveRecordType;
 }
+
+} // namespace k7r

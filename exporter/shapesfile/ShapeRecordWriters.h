@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace k7r {
+
 class CubicSpline;
 class IndexedTriangleSet;
 
@@ -27,3 +29,5 @@ uint32_t writeMeshRecord(const char* name, uint32_t shapeId, const float center[
 // curveRecordType, or 0 as above.
 uint32_t writeCurveRecord(const char* name, uint32_t shapeId, const CubicSpline& spline,
                           std::unique_ptr<uint8_t[]>& data, uint32_t& size);
+
+} // namespace k7r

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace k7r {
+
 namespace {
 
 // Deletes a File through its interface when it goes out of scope.
@@ -113,7 +115,7 @@ bool ShapesFileWriter::writeFile()
     // is (the command's loader has no base then). The file layer reads the
     // path in UTF-8; the messages show it as the host gave it.
     const std::string path = shapesFilePath(output.path);
-    FilePointer file(fileSystem.open(ansiToUtf8(path).c_str(), Write));
+    FilePointer file(fileSystem.open(ansiToUtf8(path).c_str(), FileMode::Write));
     if (!file || !file->isOpen()) {
         failureText = openFailure(path, GetLastError());
         return false;
@@ -129,3 +131,5 @@ bool ShapesFileWriter::writeFile()
     }
     return writeStream(std::move(file), path, records, failureText);
 }
+
+} // namespace k7r

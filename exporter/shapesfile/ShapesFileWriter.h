@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+namespace k7r {
+
 class ShapesFileWriter {
 public:
     // output: where the document goes, in the host's code page like every
@@ -61,3 +63,5 @@ private:
 // The key row for a new shapes file: 1 to getKeyRowCount() from the low 32
 // bits of the performance counter; row 0 is never chosen.
 int32_t chooseKeyRow();
+
+} // namespace k7r

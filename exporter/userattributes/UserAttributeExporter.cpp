@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+namespace k7r {
+
 UserAttributeExporter::UserAttributeExporter(const ExportContext&)
 {
 }
@@ -87,3 +89,5 @@ void UserAttributeExporter::writeAttribute(MFnDependencyNode& node, const MObjec
     writeXmlAttribute(lines, "value", value);
     lines << "/>\n";
 }
+
+} // namespace k7r

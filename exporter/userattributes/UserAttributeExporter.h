@@ -9,6 +9,8 @@
 class MFnDependencyNode;
 class MObject;
 
+namespace k7r {
+
 class UserAttributeExporter {
 public:
     // No option or setting of the context changes what this section holds.
@@ -26,3 +28,5 @@ private:
     void writeAttribute(MFnDependencyNode& node, const MObject& attribute,
                         std::ostream& lines) const;
 };
+
+} // namespace k7r

@@ -13,6 +13,8 @@
 #include <new>
 #include <sstream>
 
+namespace k7r {
+
 namespace {
 
 struct NumericRow {
@@ -101,3 +103,5 @@ bool readUserAttributeValue(const MPlug& plug, const UserAttributeType& type,
     }
     return false;
 }
+
+} // namespace k7r

@@ -8,6 +8,8 @@ class MObject;
 class MPlug;
 class MString;
 
+namespace k7r {
+
 struct UserAttributeType {
     // How the plug's value is read.
     enum class Value { Bool, Int, Float, String };
@@ -27,3 +29,5 @@ bool findUserAttributeType(const MObject& attribute, const MString& shortName,
 // default notation. False when the host refuses the read.
 bool readUserAttributeValue(const MPlug& plug, const UserAttributeType& type,
                             std::string& text);
+
+} // namespace k7r

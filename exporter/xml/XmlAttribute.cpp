@@ -1,5 +1,7 @@
 #include "exporter/xml/XmlAttribute.h"
 
+namespace k7r {
+
 void writeXmlAttribute(std::ostream& out, const char* name, const std::string& text)
 {
     out << ' ' << name << "=\"";
@@ -16,3 +18,5 @@ void writeXmlAttribute(std::ostream& out, const char* name, bool value)
 {
     out << ' ' << name << (value ? "=\"true\"" : "=\"false\"");
 }
+
+} // namespace k7r

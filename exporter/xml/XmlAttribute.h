@@ -7,6 +7,8 @@
 #include <string>
 #include <type_traits>
 
+namespace k7r {
+
 // A text value, escaped (markup characters, and bytes XML cannot hold).
 void writeXmlAttribute(std::ostream& out, const char* name, const std::string& text);
 void writeXmlAttribute(std::ostream& out, const char* name, const char* text);
@@ -37,3 +39,5 @@ void writeXmlAttribute(std::ostream& out, const char* name, Number a, Number b, 
 {
     out << ' ' << name << "=\"" << +a << ' ' << +b << ' ' << +c << ' ' << +d << '"';
 }
+
+} // namespace k7r

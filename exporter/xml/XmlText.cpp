@@ -1,5 +1,7 @@
 #include "exporter/xml/XmlText.h"
 
+namespace k7r {
+
 namespace {
 
 // XML 1.0 cannot hold the control bytes other than tab, line feed and
@@ -50,3 +52,5 @@ std::string escapeXmlAttribute(const std::string& text)
     }
     return result;
 }
+
+} // namespace k7r

@@ -14,6 +14,8 @@
 
 #include <string>
 
+using namespace k7r;
+
 namespace {
 
 // Loads `json` and returns its selected nodes, in selection order.

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace k7r;
+
 namespace {
 
 struct HexCase {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace k7r;
+
 namespace {
 
 TEST(CurveForm, KeptControlVerticesPerForm)

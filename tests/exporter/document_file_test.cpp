@@ -10,6 +10,8 @@
 
 #include <sys/stat.h>
 
+using namespace k7r;
+
 namespace {
 
 using k7r_test::TempDir;

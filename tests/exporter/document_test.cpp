@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+using namespace k7r;
+
 namespace {
 
 const std::string kHead =

@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 // ExportOptions is a plain record of bools, so two are equal when their bytes are.

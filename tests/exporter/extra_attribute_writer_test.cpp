@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+using namespace k7r;
+
 namespace {
 
 // Loads one transform "t" carrying the given dynamic attribute declarations

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 // Identifiers count from 1 in first-insertion order; a key seen again keeps

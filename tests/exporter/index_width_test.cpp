@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 using Position = std::array<double, 3>;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 // Runs the command with `arguments` on the test scene `scene` (a new scene

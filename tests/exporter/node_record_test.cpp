@@ -11,6 +11,8 @@
 #include <limits>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 const double kQuarter = M_PI / 2;

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 // A small scene: a few nested transforms with attributes to write.

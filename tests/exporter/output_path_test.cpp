@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+using namespace k7r;
+
 namespace {
 
 std::string withBackslashes(std::string path)

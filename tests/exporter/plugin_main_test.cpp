@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 std::vector<std::string> errorTexts()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace k7r;
+
 namespace {
 
 struct BaseNameCase {

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+using namespace k7r;
+
 namespace {
 
 const char* const recordScene = R"({

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 const std::string shippedTable = std::string(K7R_SOURCE_DIR) + "/files/K7RExporter.keys";

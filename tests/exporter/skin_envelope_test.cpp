@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 // A skinned grid whose deformed points lie 7 cm above its rest points, with

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 struct Case {

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 const std::string colorWarning =

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+using namespace k7r;
+
 namespace {
 
 struct EscapeCase {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace k7r {
+
 using KeyRow = std::array<uint32_t, 16>;
 
 // A row in the standard Salsa20 layout with a random key and nonce.
@@ -42,3 +44,5 @@ inline bool loadTestKeyTable(const ScratchDirectory& dir, std::vector<KeyRow> ro
     std::string error;
     return loadProtectionKeyTableFile(dir.windows("test.keys").c_str(), error);
 }
+
+} // namespace k7r

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace k7r {
+
 class RecordingSink : public MessageSink {
 public:
     RecordingSink()
@@ -45,3 +47,5 @@ public:
     void onFileError(const char* path, FileErrorKind kind) override { errors.emplace_back(path, kind); }
     std::vector<std::pair<std::string, FileErrorKind>> errors;
 };
+
+} // namespace k7r

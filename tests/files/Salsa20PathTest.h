@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace k7r {
+
 inline std::vector<Salsa20Path> runnableSalsa20Paths()
 {
     std::vector<Salsa20Path> paths;
@@ -45,3 +47,5 @@ protected:
 private:
     Salsa20Path productChoice = Salsa20Path::Portable;
 };
+
+} // namespace k7r

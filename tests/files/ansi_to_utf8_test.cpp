@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace k7r;
+
 namespace {
 
 TEST(AnsiToUtf8, CodePage1252BecomesUtf8)

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 struct Call {
@@ -61,7 +63,7 @@ std::string contentsOf(File* file)
 TEST(FileSystem, WithoutLoadersOpensNothing)
 {
     FileSystem registry;
-    EXPECT_EQ(registry.open("C:/x", Read), nullptr);
+    EXPECT_EQ(registry.open("C:/x", FileMode::Read), nullptr);
 }
 
 TEST(FileSystem, AsksLoadersInUnsignedPriorityOrderUntilOneOpens)
@@ -73,7 +75,7 @@ TEST(FileSystem, AsksLoadersInUnsignedPriorityOrderUntilOneOpens)
     registry.addLoader(new RecordingLoader(0xFFFFFFFFu, calls));
     registry.addLoader(new RecordingLoader(5, calls));
     registry.addLoader(new RecordingLoader(7, calls));
-    EXPECT_EQ(registry.open("a", Read), nullptr);
+    EXPECT_EQ(registry.open("a", FileMode::Read), nullptr);
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0].priority, 5u);
     EXPECT_EQ(calls[1].priority, 7u);
@@ -82,7 +84,7 @@ TEST(FileSystem, AsksLoadersInUnsignedPriorityOrderUntilOneOpens)
 
     calls.clear();
     registry.addLoader(new RecordingLoader(6, calls, nullptr, &answer));
-    EXPECT_EQ(registry.open("a", Read), &answer);
+    EXPECT_EQ(registry.open("a", FileMode::Read), &answer);
     EXPECT_EQ(calls.size(), 2u) << "the loaders after the one that opened are not asked";
 }
 
@@ -96,7 +98,7 @@ TEST(FileSystem, PassesPathsUnchangedWithTheirAbsoluteness)
     };
     for (const auto& c : cases) {
         calls.clear();
-        registry.open(c.path, Read);
+        registry.open(c.path, FileMode::Read);
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].path, c.path);
         EXPECT_EQ(calls[0].isAbsolute, c.absolute) << c.path;
@@ -135,12 +137,12 @@ TEST_F(NativeFileLoaderTest, RelativePathsGoBelowTheBasePath)
 
     FileSystem registry;
     registry.addLoader(new NativeFileLoader(dir.windows("out/").c_str(), 10));
-    std::unique_ptr<File> written(registry.open("new.bin", Write));
+    std::unique_ptr<File> written(registry.open("new.bin", FileMode::Write));
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(written->write("abc", 3), 3);
     written.reset();
     EXPECT_EQ(dir.read("out/new.bin"), "abc");
-    EXPECT_EQ(registry.open("missing.bin", Read), nullptr);
+    EXPECT_EQ(registry.open("missing.bin", FileMode::Read), nullptr);
 }
 
 TEST_F(NativeFileLoaderTest, RedirectTakesTheOtherFileOnlyWhenItExists)
@@ -150,13 +152,13 @@ TEST_F(NativeFileLoaderTest, RedirectTakesTheOtherFileOnlyWhenItExists)
     dir.write("art/only.dds", "art only");
     NativeFileLoader loader(dir.windows("art/").c_str(), 10);
     loader.setRedirect(dir.windows("art/").c_str(), dir.windows("cache/").c_str());
-    EXPECT_EQ(contentsOf(loader.open("both.dds", Read, false)), "cache");
-    EXPECT_EQ(contentsOf(loader.open("only.dds", Read, false)), "art only");
+    EXPECT_EQ(contentsOf(loader.open("both.dds", FileMode::Read, false)), "cache");
+    EXPECT_EQ(contentsOf(loader.open("only.dds", FileMode::Read, false)), "art only");
 
     // A full path equal to the prefix itself is never redirected.
     NativeFileLoader exact(dir.windows("art/").c_str(), 10);
     exact.setRedirect(dir.windows("cache/both.dds").c_str(), dir.windows("art/only.dds").c_str());
-    EXPECT_EQ(contentsOf(exact.open(dir.windows("cache/both.dds").c_str(), Read, true)), "cache");
+    EXPECT_EQ(contentsOf(exact.open(dir.windows("cache/both.dds").c_str(), FileMode::Read, true)), "cache");
 }
 
 TEST_F(NativeFileLoaderTest, ReplaceBasePathComparesWholeStringsByteForByte)
@@ -187,20 +189,20 @@ TEST_F(NativeFileLoaderTest, PathTypes)
     std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
     // The marked files are what the stand-in's switch makes them; on Windows
     // they are plain files.
-    const PathType marked = standin::available ? NotFound : RegularFile;
+    const PathType marked = standin::available ? PathType::NotFound : PathType::RegularFile;
     const struct { std::string path; PathType type; } cases[] = {
-        {dir.windows("dir"), Directory},
-        {dir.windows("dir/"), Directory},
-        {backslashed, NotFound},
-        {dir.windows("DIR/A.TXT"), RegularFile},
-        {dir.windows("dir/.hidden"), RegularFile},
+        {dir.windows("dir"), PathType::Directory},
+        {dir.windows("dir/"), PathType::Directory},
+        {backslashed, PathType::NotFound},
+        {dir.windows("DIR/A.TXT"), PathType::RegularFile},
+        {dir.windows("dir/.hidden"), PathType::RegularFile},
         {dir.windows("dir/sys.bin"), marked},
         {dir.windows("dir/tmp.bin"), marked},
         {dir.windows("dir/off.bin"), marked},
-        {dir.windows("dir/none"), NotFound},
-        {"", NotFound},
-        {dir.windows("dir/*.txt"), RegularFile},
-        {dir.windows("d?r"), Directory},
+        {dir.windows("dir/none"), PathType::NotFound},
+        {"", PathType::NotFound},
+        {dir.windows("dir/*.txt"), PathType::RegularFile},
+        {dir.windows("d?r"), PathType::Directory},
         {dir.windows("dir/s*"), marked},  // the first match is the system file
     };
     for (const auto& c : cases)
@@ -212,7 +214,7 @@ TEST(FileSystemInstance, IsReadyAtLoad)
     ScratchDirectory dir;
     ASSERT_TRUE(dir.ok());
     fileSystem.addLoader(new NativeFileLoader(dir.windows().c_str(), 10));
-    std::unique_ptr<File> file(fileSystem.open("made.bin", Write));
+    std::unique_ptr<File> file(fileSystem.open("made.bin", FileMode::Write));
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(file->isOpen());
 }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 class NativeFileTest : public ::testing::Test {
@@ -36,20 +38,20 @@ TEST_F(NativeFileTest, ModeTable)
     dir.write("old.bin", "old contents");
     {
         NativeFile file;
-        ASSERT_TRUE(file.open(dir.windows("old.bin").c_str(), Write));
+        ASSERT_TRUE(file.open(dir.windows("old.bin").c_str(), FileMode::Write));
         EXPECT_EQ(file.getSize(), 0) << "Write truncates";
         EXPECT_EQ(file.write("new", 3), 3);
     }
     {
         NativeFile file;
-        ASSERT_TRUE(file.open(dir.windows("old.bin").c_str(), Append));
+        ASSERT_TRUE(file.open(dir.windows("old.bin").c_str(), FileMode::Append));
         EXPECT_EQ(file.tell(), 3);
         EXPECT_EQ(file.write("+more", 5), 5);
     }
     EXPECT_EQ(dir.read("old.bin"), "new+more");
-    for (FileMode mode : {Read, Append}) {
+    for (FileMode mode : {FileMode::Read, FileMode::Append}) {
         NativeFile missing;
-        EXPECT_FALSE(missing.open(dir.windows("missing.bin").c_str(), mode)) << mode;
+        EXPECT_FALSE(missing.open(dir.windows("missing.bin").c_str(), mode)) << static_cast<int>(mode);
         EXPECT_FALSE(missing.isOpen());
     }
     NativeFile unknown;
@@ -73,7 +75,7 @@ TEST_F(NativeFileTest, LetterCaseWarningNamesThePathAsRequestedOnce)
     for (const auto& c : cases) {
         sink.pieces.clear();
         NativeFile file;
-        ASSERT_TRUE(file.open(c.path.c_str(), Read)) << c.path;
+        ASSERT_TRUE(file.open(c.path.c_str(), FileMode::Read)) << c.path;
         if (c.warns) {
             const std::vector<std::string> expected = {"Warning: Loading file with invalid case '", c.path, "'.\n"};
             EXPECT_EQ(sink.pieces, expected) << c.path;
@@ -89,7 +91,7 @@ TEST_F(NativeFileTest, DriveWithoutSeparatorIsNotLookedUp)
         GTEST_SKIP() << "needs the scratch directory at the root of a drive";
     dir.write("File.txt", "x");
     NativeFile file;
-    EXPECT_TRUE(file.open((dir.windows().substr(0, 2) + "file.TXT").c_str(), Read));
+    EXPECT_TRUE(file.open((dir.windows().substr(0, 2) + "file.TXT").c_str(), FileMode::Read));
     EXPECT_EQ(sink.all, "");
 }
 
@@ -98,9 +100,9 @@ TEST_F(NativeFileTest, SharingViolationIsReportedAndFails)
     dir.write("busy.shapes", "keep");
     const std::string path = dir.windows("busy.shapes");
     NativeFile reader;
-    ASSERT_TRUE(reader.open(path.c_str(), Read));
+    ASSERT_TRUE(reader.open(path.c_str(), FileMode::Read));
     NativeFile writer;
-    EXPECT_FALSE(writer.open(path.c_str(), Write));
+    EXPECT_FALSE(writer.open(path.c_str(), FileMode::Write));
     const std::vector<std::string> expected = {"Sharing violation on file ", path,
                                                " ... perhaps open in another program?\n"};
     EXPECT_EQ(sink.pieces, expected);
@@ -111,7 +113,7 @@ TEST_F(NativeFileTest, ShortReadsSetEofAndTheNextReadClearsIt)
 {
     dir.write("five.bin", "12345");
     NativeFile file;
-    ASSERT_TRUE(file.open(dir.windows("five.bin").c_str(), Read));
+    ASSERT_TRUE(file.open(dir.windows("five.bin").c_str(), FileMode::Read));
     char buffer[8] = {};
     EXPECT_EQ(file.read(buffer, 3), 3);
     EXPECT_FALSE(file.isEof());
@@ -147,7 +149,7 @@ TEST_F(NativeFileTest, SizeOfFourGibibytesAndMoreWrapsToThirtyTwoBits)
     for (const auto& c : {std::make_pair((uint64_t(1) << 32) + 5, 5), std::make_pair((uint64_t(1) << 32) - 2, -2)}) {
         std::filesystem::resize_file(dir.host("big.bin"), c.first);
         NativeFile file;
-        ASSERT_TRUE(file.open(dir.windows("big.bin").c_str(), Read));
+        ASSERT_TRUE(file.open(dir.windows("big.bin").c_str(), FileMode::Read));
         EXPECT_EQ(file.getSize(), c.second) << c.first;
     }
 }
@@ -174,11 +176,11 @@ TEST_F(NativeFileTest, DiskFullIsReportedToListeners)
     RecordingListener listener;
     NativeFile file;
     // Only writes to the device; it is never truncated or removed.
-    ASSERT_TRUE(file.open("Z:/dev/full", Append));
+    ASSERT_TRUE(file.open("Z:/dev/full", FileMode::Append));
     EXPECT_EQ(file.write("abc", 3), -1);
     ASSERT_EQ(listener.errors.size(), 1u);
     EXPECT_EQ(listener.errors[0].first, "Z:/dev/full");
-    EXPECT_EQ(listener.errors[0].second, DiskFull);
+    EXPECT_EQ(listener.errors[0].second, FileErrorKind::DiskFull);
 }
 
 TEST_F(NativeFileTest, CorruptReadsAreReportedOtherFailuresAreNot)
@@ -188,15 +190,15 @@ TEST_F(NativeFileTest, CorruptReadsAreReportedOtherFailuresAreNot)
     RecordingListener listener;
     NativeFile file;
     const std::string path = dir.windows("bad.bin");
-    ASSERT_TRUE(file.open(path.c_str(), Read));
+    ASSERT_TRUE(file.open(path.c_str(), FileMode::Read));
     char buffer[4];
     for (unsigned code : {1392u, 1393u, 5u}) {
         standin::setReadFailure(code);
         EXPECT_EQ(file.read(buffer, 4), -1) << code;
     }
     ASSERT_EQ(listener.errors.size(), 2u);
-    EXPECT_EQ(listener.errors[0], std::make_pair(path, Corrupt));
-    EXPECT_EQ(listener.errors[1], std::make_pair(path, Corrupt));
+    EXPECT_EQ(listener.errors[0], std::make_pair(path, FileErrorKind::Corrupt));
+    EXPECT_EQ(listener.errors[1], std::make_pair(path, FileErrorKind::Corrupt));
 }
 
 TEST_F(NativeFileTest, ModificationTimeIsTheLastWriteTimeSince1601)
@@ -218,10 +220,10 @@ TEST_F(NativeFileTest, PathTooLongForTheBufferFailsLikeAMissingFile)
     // reason is the one Windows gives for a path too long.
     const std::string longer(521 - dir.windows().size(), 'a');
     NativeFile file;
-    EXPECT_FALSE(file.open(dir.windows(longer).c_str(), Write));
+    EXPECT_FALSE(file.open(dir.windows(longer).c_str(), FileMode::Write));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FILENAME_EXCED_RANGE));
     EXPECT_EQ(getFileModificationTime(dir.windows(longer).c_str()), 0u);
-    EXPECT_EQ(getPathType(dir.windows(longer).c_str()), NotFound);
+    EXPECT_EQ(getPathType(dir.windows(longer).c_str()), PathType::NotFound);
     EXPECT_EQ(sink.all, "");
 
     // The limit counts UTF-16 units, not bytes: 520 units (635 bytes, each
@@ -236,11 +238,11 @@ TEST_F(NativeFileTest, PathTooLongForTheBufferFailsLikeAMissingFile)
     const std::string fits = dir.windows(folders + name);
     ASSERT_EQ(fits.size(), 635u);
     NativeFile file520;
-    EXPECT_TRUE(file520.open(fits.c_str(), Write));
-    EXPECT_EQ(getPathType(fits.c_str()), RegularFile);
+    EXPECT_TRUE(file520.open(fits.c_str(), FileMode::Write));
+    EXPECT_EQ(getPathType(fits.c_str()), PathType::RegularFile);
     const std::string tooLong = fits + "x";
     NativeFile file521;
-    EXPECT_FALSE(file521.open(tooLong.c_str(), Write)) << "it would have been created";
+    EXPECT_FALSE(file521.open(tooLong.c_str(), FileMode::Write)) << "it would have been created";
 }
 
 } // namespace

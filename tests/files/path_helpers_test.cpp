@@ -6,6 +6,8 @@
 #include <cctype>
 #include <string>
 
+using namespace k7r;
+
 namespace {
 
 std::string lower(std::string text)

@@ -17,6 +17,8 @@
 #include <random>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 using State = std::array<uint32_t, 16>;

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 std::vector<uint8_t> rowBytes(const KeyRow& row, std::initializer_list<int> words)

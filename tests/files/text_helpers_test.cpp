@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+using namespace k7r;
+
 namespace {
 
 TEST(ReplaceAll, OnePassThatNeverRescansReplacements)

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace k7r;
+
 namespace {
 
 // A file opened through NativeFile is removed unless kept; one whose target
@@ -36,7 +38,7 @@ TEST(UnfinishedFileTest, RemovesTheDescribedFileUnlessKept)
         {
             UnfinishedFile unfinished;
             NativeFile file;
-            ASSERT_TRUE(file.open(dir.windows(c.name).c_str(), Write)) << c.name;
+            ASSERT_TRUE(file.open(dir.windows(c.name).c_str(), FileMode::Write)) << c.name;
             EXPECT_EQ(file.write("abc", 3), 3);
             if (c.describe) {
                 file.describeTarget(unfinished.target());
@@ -52,7 +54,7 @@ TEST(UnfinishedFileTest, RemovesTheDescribedFileUnlessKept)
 TEST(FileTargetTest, DeviceIsNoFileOnDisk)
 {
     NativeFile device;
-    ASSERT_TRUE(device.open("Z:/dev/full", Append));
+    ASSERT_TRUE(device.open("Z:/dev/full", FileMode::Append));
     FileTarget target;
     device.describeTarget(target);
     EXPECT_EQ(target.kind(), FileTargetKind::Device);

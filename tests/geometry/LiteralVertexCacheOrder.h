@@ -10,6 +10,8 @@
 
 #include "geometry/VertexCacheScore.h"
 
+namespace k7r {
+
 template <typename Index>
 std::vector<Index> literalVertexCacheOrder(uint32_t triangleCount, uint32_t firstVertex,
                                            uint32_t vertexCount, const Index* input)
@@ -99,3 +101,5 @@ std::vector<Index> literalVertexCacheOrder(uint32_t triangleCount, uint32_t firs
     }
     return output;
 }
+
+} // namespace k7r

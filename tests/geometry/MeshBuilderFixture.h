@@ -13,6 +13,8 @@
 #include "geometry/IndexedTriangleSet.h"
 #include "geometry/TriangleMeshBuilder.h"
 
+namespace k7r {
+
 namespace meshbuilder {
 
 inline BuilderVertex at(float x, float y = 0.0f, float z = 0.0f)
@@ -51,3 +53,5 @@ protected:
 };
 
 }  // namespace meshbuilder
+
+} // namespace k7r

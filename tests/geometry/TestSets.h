@@ -8,6 +8,8 @@
 
 #include "geometry/IndexedTriangleSet.h"
 
+namespace k7r {
+
 namespace testsets {
 
 struct SubsetIndices {
@@ -67,3 +69,5 @@ inline std::vector<uint32_t> indicesOf(const IndexedTriangleSet& set)
 }
 
 }  // namespace testsets
+
+} // namespace k7r

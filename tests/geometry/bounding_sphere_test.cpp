@@ -11,6 +11,8 @@
 #include "geometry/BoundingSphere.h"
 #include "geometry/SmallestEnclosingSphere.h"
 
+using namespace k7r;
+
 namespace {
 
 std::unique_ptr<BoundingSphere> sphereOf(const std::vector<float>& points)

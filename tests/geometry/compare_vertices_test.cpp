@@ -9,6 +9,8 @@
 #include "geometry/CompareVertices.h"
 #include "tests/geometry/MeshBuilderFixture.h"
 
+using namespace k7r;
+
 namespace {
 
 using meshbuilder::at;

@@ -10,6 +10,8 @@
 
 #include "geometry/CubicSpline.h"
 
+using namespace k7r;
+
 namespace {
 
 void expectPoint(const Point3& p, float x, float y, float z, float tolerance)

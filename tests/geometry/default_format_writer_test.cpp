@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace k7r;
+
 namespace {
 
 float floatFromBits(uint32_t bits)

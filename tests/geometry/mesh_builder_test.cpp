@@ -8,6 +8,8 @@
 #include "geometry/TriangleMeshBuilder.h"
 #include "tests/geometry/MeshBuilderFixture.h"
 
+using namespace k7r;
+
 namespace {
 
 using meshbuilder::at;

@@ -12,6 +12,8 @@
 
 #include "geometry/SixDigitFloatText.h"
 
+using namespace k7r;
+
 namespace {
 
 std::string sixDigits(float value)

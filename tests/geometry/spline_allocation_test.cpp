@@ -8,6 +8,8 @@
 
 #include "geometry/CubicSpline.h"
 
+using namespace k7r;
+
 namespace {
 
 TEST(SplineAllocation, FailedRebuildKeepsTheOldTables)

@@ -11,6 +11,8 @@
 #include "geometry/TriangleMeshBuilder.h"
 #include "geometry/VertexTangents.h"
 
+using namespace k7r;
+
 namespace {
 
 TEST(ReciprocalSqrt, TableIsFilledAtLoad)

@@ -10,6 +10,8 @@
 
 #include "geometry/TriangleListSort.h"
 
+using namespace k7r;
+
 namespace {
 
 std::tuple<uint32_t, uint32_t, uint32_t, uint32_t> keyOf(const BuilderTriangle& t)

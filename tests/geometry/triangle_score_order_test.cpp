@@ -8,6 +8,8 @@
 
 #include "geometry/TriangleScoreOrder.h"
 
+using namespace k7r;
+
 namespace {
 
 std::vector<uint32_t> drain(TriangleScoreOrder& order)

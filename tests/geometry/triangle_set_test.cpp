@@ -12,6 +12,8 @@
 #include "geometry/BoundingSphere.h"
 #include "geometry/IndexedTriangleSet.h"
 
+using namespace k7r;
+
 namespace {
 
 // The flag word that the set's present arrays stand for.

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+using namespace k7r;
+
 namespace {
 
 // Two vertices and one degenerate triangle, every attribute the flags name

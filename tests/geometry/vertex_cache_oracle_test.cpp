@@ -11,6 +11,8 @@
 #include "TestMeshes.h"
 #include "geometry/VertexCacheOptimizer.h"
 
+using namespace k7r;
+
 namespace {
 
 struct OracleMesh {

@@ -16,6 +16,8 @@
 #include "geometry/VertexCacheOptimizer.h"
 #include "geometry/VertexCacheScore.h"
 
+using namespace k7r;
+
 namespace {
 
 using testsets::indicesOf;

@@ -12,6 +12,8 @@
 #include "geometry/VertexMergeSort.h"
 #include "tests/geometry/MeshBuilderFixture.h"
 
+using namespace k7r;
+
 namespace {
 
 using meshbuilder::at;

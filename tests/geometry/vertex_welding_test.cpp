@@ -17,6 +17,8 @@
 #include "tests/geometry/MeshBuilderFixture.h"
 #include "tests/geometry/TestMeshes.h"
 
+using namespace k7r;
+
 namespace {
 
 using meshbuilder::at;

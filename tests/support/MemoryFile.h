@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+namespace k7r {
+
 class MemoryFile : public File {
 public:
     explicit MemoryFile(std::string contents = "", bool* deleted = nullptr)
@@ -73,3 +75,5 @@ public:
 private:
     bool* deletedFlag;
 };
+
+} // namespace k7r

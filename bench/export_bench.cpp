@@ -2,8 +2,10 @@
 // (normals, one UV set, four influences, a bump-mapped shader, so tangents
 // are computed) built in the stand-in host through addMesh, exported by the
 // real K7RExporter command inline ("-shap -n -uvs -sw"). Reports the time of
-// each stage run on its own (extraction, tangents, weld, build, optimise,
-// sphere, XML), then five rounds of the command's total time against a floor
+// each stage run on its own (extraction, which as in the command works out
+// the tangents and groups identical corners as the corners come, so that
+// the tangents stage is empty; tangents, weld, build, optimise, sphere,
+// XML), then five rounds of the command's total time against a floor
 // for the same work: meshoptimizer's vertex remap, vertex buffer remap and
 // cache optimisation of the same corners, plus std::to_chars of every float
 // the XML holds. The same for the binary export ("-bin": the set becomes a
@@ -228,12 +230,18 @@ Stages runStages(std::vector<BuilderVertex>& corners, size_t& floatsWritten)
     MFnSkinCluster skinCluster;
     const bool skinned = findSkinCluster(mesh, skinCluster);
     Stages stages;
-    TriangleMeshBuilder builder;
-    builder.init();
     // The writer reads with the envelope at 0; the bench mesh has no
-    // deformed points, so the reading is the same.
+    // deformed points, so the reading is the same. Every corner, kept loose,
+    // for the floor; then, timed, as the command reads them: grouped as they
+    // come, with their tangents.
+    TriangleMeshBuilder loose;
+    loose.init();
+    writer.readMeshCorners(mesh, skinCluster, skinned, loose);
+    corners.swap(loose.vertices);
+    loose.release();
+    TriangleMeshBuilder builder;
+    builder.init(true);
     stages.extraction = timed([&] { writer.readMeshCorners(mesh, skinCluster, skinned, builder); });
-    corners = builder.vertices;
     stages.tangents = timed([&] { builder.computeTangents(); });
     stages.weld = timed([&] { builder.weldVertices(); });
     std::unique_ptr<IndexedTriangleSet> set;

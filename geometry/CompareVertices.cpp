@@ -26,13 +26,6 @@ int32_t compareBones(const BuilderVertex& a, const BuilderVertex& b)
 
 }  // namespace
 
-bool tangentsPointApart(const BuilderVertex& a, const BuilderVertex& b)
-{
-    const float d = (a.tangent[1] * b.tangent[1] + a.tangent[0] * b.tangent[0]) +
-                    a.tangent[2] * b.tangent[2];
-    return d < 0.0f;
-}
-
 int32_t compareVertices(const BuilderVertex& a, const BuilderVertex& b)
 {
     int32_t order = compareWithinTolerance(a.position, b.position, 3);

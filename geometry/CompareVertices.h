@@ -14,9 +14,19 @@ namespace k7r {
 // list: tangents pointing apart are ordered by list position.
 int32_t compareVertices(const BuilderVertex& a, const BuilderVertex& b);
 
-// Whether the tangent directions of a and b have a negative dot product, the
+// Whether two tangent directions (x, y, z) have a negative dot product, the
 // one way in which directions keep two vertices apart.
-bool tangentsPointApart(const BuilderVertex& a, const BuilderVertex& b);
+inline bool directionsPointApart(const float* a, const float* b)
+{
+    const float d = (a[1] * b[1] + a[0] * b[0]) + a[2] * b[2];
+    return d < 0.0f;
+}
+
+// directionsPointApart of the tangents of a and b.
+inline bool tangentsPointApart(const BuilderVertex& a, const BuilderVertex& b)
+{
+    return directionsPointApart(a.tangent, b.tangent);
+}
 
 // -1 when x lies below y by more than 1e-4, +1 above, else 0 (also when
 // either is not a number). The bounds are taken from y in single precision.

@@ -1,8 +1,10 @@
 #include "geometry/IdenticalCornerGroups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "geometry/CompareVertices.h"
 #include "geometry/Prefetch.h"
@@ -18,9 +20,11 @@ namespace k7r {
 // Identical bits compare equal under the tolerance whatever their value
 // (infinities and NaN included); only a handedness that is not a number
 // compares unequal even to itself, so such a corner stays alone.
-// Cost: one pass over the corners in order. Hashes are taken a few corners
-// ahead and their slots prefetched, so the table's cache misses overlap; a
-// group's first corner is read only when the stored hash bits agree.
+// Cost: one pass over the corners in order, which may come in batches, so a
+// mesh's corners need not all be kept: only each group's first record and
+// every corner's tangent direction. Hashes are taken a few corners ahead and
+// their slots prefetched, so the table's cache misses overlap; a group's
+// first corner is read only when the stored hash bits agree.
 
 namespace {
 
@@ -100,108 +104,32 @@ uint64_t hashOf(const BuilderVertex& v)
     return sum ^ (sum >> 33);
 }
 
-struct Slot {
-    uint32_t tag = 0;  // low hash bits, to pass over other keys cheaply
-    uint32_t group = IdenticalCornerGroups::none;
-};
-
-class GroupTable {
-public:
-    explicit GroupTable(size_t corners)
-    {
-        while (capacity_ < corners + corners / 4 + 1)
-            capacity_ *= 2;
-        slots_.resize(capacity_);
-    }
-
-    // A corner's probe path: the slot to look at first, then the next ones.
-    size_t start(uint64_t hash) const { return static_cast<size_t>(hash >> 32) & (capacity_ - 1); }
-    size_t following(size_t slot) const { return (slot + 1) & (capacity_ - 1); }
-    Slot& operator[](size_t slot) { return slots_[slot]; }
-    void prefetchStart(uint64_t hash) const { prefetch(&slots_[start(hash)]); }
-
-private:
-    size_t capacity_ = 8;
-    std::vector<Slot> slots_;
-};
-
-class Grouping {
-public:
-    Grouping(const std::vector<BuilderVertex>& vertices, IdenticalCornerGroups& groups)
-        : vertices_(vertices), groups_(groups), table_(vertices.size())
-    {
-        groups_.groupOf.resize(vertices.size());
-        groups_.next.assign(vertices.size(), IdenticalCornerGroups::none);
-    }
-
-    // Puts the corner into its group, found through the table by its hash.
-    void place(uint32_t corner, uint64_t hash)
-    {
-        const BuilderVertex& vertex = vertices_[corner];
-        if (std::isnan(vertex.tangent[3])) {
-            start(corner);
-            return;
-        }
-        const uint32_t tag = static_cast<uint32_t>(hash);
-        for (size_t at = table_.start(hash);; at = table_.following(at)) {
-            Slot& slot = table_[at];
-            if (slot.group == IdenticalCornerGroups::none) {
-                slot.tag = tag;
-                slot.group = start(corner);
-                return;
-            }
-            if (slot.tag != tag)
-                continue;
-            const BuilderVertex& head = vertices_[groups_.heads[slot.group]];
-            if (sameComparedBits(head, vertex) && !tangentsPointApart(head, vertex)) {
-                join(slot.group, corner);
-                return;
-            }
-        }
-    }
-
-    const GroupTable& table() const { return table_; }
-
-private:
-    uint32_t start(uint32_t corner)
-    {
-        const uint32_t group = static_cast<uint32_t>(groups_.heads.size());
-        groups_.heads.push_back(corner);
-        tails_.push_back(corner);
-        const float* tangent = vertices_[corner].tangent;
-        groups_.tangentSums.insert(groups_.tangentSums.end(), tangent, tangent + 3);
-        groups_.groupOf[corner] = group;
-        return group;
-    }
-
-    void join(uint32_t group, uint32_t corner)
-    {
-        groups_.next[tails_[group]] = corner;
-        tails_[group] = corner;
-        float* sum = &groups_.tangentSums[3 * static_cast<size_t>(group)];
-        for (int k = 0; k < 3; ++k)
-            sum[k] += vertices_[corner].tangent[k];
-        groups_.groupOf[corner] = group;
-    }
-
-    const std::vector<BuilderVertex>& vertices_;
-    IdenticalCornerGroups& groups_;
-    GroupTable table_;
-    std::vector<uint32_t> tails_;  // last corner of every group so far
-};
-
 }  // namespace
 
-IdenticalCornerGroups groupIdenticalCorners(const std::vector<BuilderVertex>& vertices)
+void IdenticalCornerGrouping::reserve(size_t corners)
 {
-    const size_t count = vertices.size();
-    IdenticalCornerGroups groups;
-    Grouping grouping(vertices, groups);
+    groups.groupOf.reserve(corners);
+    groups.next.reserve(corners);
+    groups.tangents.reserve(3 * corners);
+    // A smooth closed mesh has about one group per six corners; more make
+    // the list grow.
+    groups.records.reserve(corners / 4);
+    size_t capacity = 8;
+    while (capacity < corners + corners / 4 + 1)
+        capacity *= 2;
+    if (capacity > slots.size())
+        rebuildTable(capacity);
+}
+
+void IdenticalCornerGrouping::add(const BuilderVertex* corners, size_t count)
+{
+    if (slots.empty())
+        rebuildTable(8);
     uint64_t hashes[lookAhead];
     auto hashAhead = [&](size_t corner) {
         if (corner < count) {
-            hashes[corner % lookAhead] = hashOf(vertices[corner]);
-            grouping.table().prefetchStart(hashes[corner % lookAhead]);
+            hashes[corner % lookAhead] = hashOf(corners[corner]);
+            prefetch(&slots[startSlot(hashes[corner % lookAhead])]);
         }
     };
     for (size_t corner = 0; corner < lookAhead; ++corner)
@@ -209,9 +137,106 @@ IdenticalCornerGroups groupIdenticalCorners(const std::vector<BuilderVertex>& ve
     for (size_t corner = 0; corner < count; ++corner) {
         const uint64_t hash = hashes[corner % lookAhead];
         hashAhead(corner + lookAhead);
-        grouping.place(static_cast<uint32_t>(corner), hash);
+        place(corners[corner], hash);
     }
-    return groups;
+}
+
+IdenticalCornerGroups IdenticalCornerGrouping::finish()
+{
+    IdenticalCornerGroups result = std::move(groups);
+    *this = IdenticalCornerGrouping();
+    return result;
+}
+
+// Puts the corner into the first group on its probe path whose first corner
+// has the same bits and a tangent that does not point apart from its own,
+// else into a new group.
+void IdenticalCornerGrouping::place(const BuilderVertex& vertex, uint64_t hash)
+{
+    for (int k = 0; k < 3; ++k)
+        groups.tangents.push_back(vertex.tangent[k]);
+    groups.next.push_back(IdenticalCornerGroups::none);
+    if (std::isnan(vertex.tangent[3])) {
+        start(vertex);
+        return;
+    }
+    // More slots than groups, so that a probe always ends.
+    if ((tabled + 1) + (tabled + 1) / 4 + 1 > slots.size())
+        rebuildTable(std::max<size_t>(2 * slots.size(), 8));
+    const uint32_t tag = static_cast<uint32_t>(hash);
+    for (size_t at = startSlot(hash);; at = (at + 1) & (slots.size() - 1)) {
+        Slot& slot = slots[at];
+        if (slot.group == IdenticalCornerGroups::none) {
+            slot.tag = tag;
+            slot.group = start(vertex);
+            ++tabled;
+            return;
+        }
+        if (slot.tag != tag)
+            continue;
+        const BuilderVertex& head = groups.records[slot.group];
+        if (sameComparedBits(head, vertex) && !tangentsPointApart(head, vertex)) {
+            join(slot.group);
+            return;
+        }
+    }
+}
+
+// The corner being placed is the next number, cornerCount().
+uint32_t IdenticalCornerGrouping::start(const BuilderVertex& vertex)
+{
+    const uint32_t corner = static_cast<uint32_t>(cornerCount());
+    const uint32_t group = static_cast<uint32_t>(groups.heads.size());
+    groups.records.push_back(vertex);
+    groups.heads.push_back(corner);
+    tails.push_back(corner);
+    for (int k = 0; k < 3; ++k)
+        groups.tangentSums.push_back(vertex.tangent[k]);
+    groups.groupOf.push_back(group);
+    return group;
+}
+
+void IdenticalCornerGrouping::join(uint32_t group)
+{
+    const uint32_t corner = static_cast<uint32_t>(cornerCount());
+    groups.next[tails[group]] = corner;
+    tails[group] = corner;
+    float* sum = &groups.tangentSums[3 * static_cast<size_t>(group)];
+    const float* tangent = &groups.tangents[3 * static_cast<size_t>(corner)];
+    for (int k = 0; k < 3; ++k)
+        sum[k] += tangent[k];
+    groups.groupOf.push_back(group);
+}
+
+// A group at the end of its probe path. Groups are inserted in ascending
+// order, also when the table grows, so groups of one key keep their order
+// along the path and a corner finds the same group whatever the table size.
+void IdenticalCornerGrouping::insert(uint32_t group, uint64_t hash)
+{
+    size_t at = startSlot(hash);
+    while (slots[at].group != IdenticalCornerGroups::none)
+        at = (at + 1) & (slots.size() - 1);
+    slots[at].tag = static_cast<uint32_t>(hash);
+    slots[at].group = group;
+    ++tabled;
+}
+
+void IdenticalCornerGrouping::rebuildTable(size_t capacity)
+{
+    slots.assign(capacity, Slot());
+    tabled = 0;
+    for (uint32_t group = 0; group < groups.records.size(); ++group) {
+        if (!std::isnan(groups.records[group].tangent[3]))
+            insert(group, hashOf(groups.records[group]));
+    }
+}
+
+IdenticalCornerGroups groupIdenticalCorners(const std::vector<BuilderVertex>& vertices)
+{
+    IdenticalCornerGrouping grouping;
+    grouping.reserve(vertices.size());
+    grouping.add(vertices.data(), vertices.size());
+    return grouping.finish();
 }
 
 } // namespace k7r

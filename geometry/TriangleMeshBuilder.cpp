@@ -4,6 +4,7 @@
 #include <memory>
 #include <cstddef>
 #include <cstring>
+#include <numeric>
 
 #include "geometry/CompareVertices.h"
 #include "geometry/IdenticalCornerGroups.h"
@@ -14,6 +15,10 @@
 namespace k7r {
 
 namespace {
+
+// Triangles whose corners are grouped together when grouping while adding:
+// their records (about 110 KB) stay in the processor's second-level cache.
+constexpr size_t arrivingTriangles = 340;
 
 // Scales the four weights to sum 1 when their sum is positive.
 void normaliseWeights(float* weights)
@@ -28,103 +33,160 @@ void normaliseWeights(float* weights)
 
 }  // namespace
 
-void TriangleMeshBuilder::init()
+void TriangleMeshBuilder::init(bool groupWhileAdding)
 {
     std::vector<BuilderVertex>().swap(vertices);
     std::vector<BuilderTriangle>().swap(triangles);
     flags = 0;
+    grouping = groupWhileAdding;
+    cornerGroups = IdenticalCornerGrouping();
+    std::vector<BuilderVertex>().swap(arriving);
+    if (grouping)
+        arriving.reserve(3 * arrivingTriangles);
 }
 
 void TriangleMeshBuilder::release()
 {
     std::vector<BuilderTriangle>().swap(triangles);
     std::vector<BuilderVertex>().swap(vertices);
+    std::vector<BuilderVertex>().swap(arriving);
+    cornerGroups = IdenticalCornerGrouping();
 }
 
 void TriangleMeshBuilder::reserveTriangles(uint32_t count)
 {
     triangles.reserve(count);
+    const size_t corners = 3 * static_cast<size_t>(count);
+    if (grouping)
+        cornerGroups.reserve(corners);
+    else
+        vertices.reserve(corners);
+}
+
+void TriangleMeshBuilder::addCorners(const BuilderVertex* const* corners, int32_t material)
+{
+    const size_t first =
+        grouping ? cornerGroups.cornerCount() + arriving.size() : vertices.size();
+    BuilderTriangle triangle;
+    triangle.material = material;
+    for (uint32_t k = 0; k < 3; ++k)
+        triangle.indices[k] = static_cast<uint32_t>(first) + k;
+    std::vector<BuilderVertex>& list = grouping ? arriving : vertices;
+    for (int k = 0; k < 3; ++k)
+        list.push_back(*corners[k]);
+    triangles.push_back(triangle);
+    if (grouping && arriving.size() >= 3 * arrivingTriangles)
+        groupArrivingCorners();
+}
+
+void TriangleMeshBuilder::groupArrivingCorners()
+{
+    if ((flags & VertexAttribute::tangent) != 0) {
+        for (size_t first = 0; first < arriving.size(); first += 3)
+            computeTriangleCornerTangents(&arriving[first]);
+    }
+    cornerGroups.add(arriving.data(), arriving.size());
+    arriving.clear();
 }
 
 void TriangleMeshBuilder::computeTangents()
 {
-    computeVertexTangents(vertices, triangles);
+    if (!grouping)
+        computeVertexTangents(vertices, triangles);
 }
 
 // Identical corners are grouped first and the groups are sorted and swept by
 // their first corners, so no unequal corner that the sort places among them
 // can split them; the sort also has fewer items. Survivors and renumbering
 // are then worked out per group, and each corner looks up its group's.
+// Loose corners are grouped here and freed once grouped; corners grouped
+// while adding were never kept. The builder holds loose (welded) vertices
+// afterwards.
 void TriangleMeshBuilder::weldVertices()
 {
-    if (vertices.empty())
+    if (grouping)
+        groupArrivingCorners();
+    IdenticalCornerGroups groups =
+        grouping ? cornerGroups.finish() : groupIdenticalCorners(vertices);
+    grouping = false;
+    std::vector<BuilderVertex>().swap(arriving);
+    std::vector<BuilderVertex>().swap(vertices);
+    if (groups.records.empty())
         return;
-    IdenticalCornerGroups groups = groupIdenticalCorners(vertices);
+    std::vector<uint32_t> numbers(groups.records.size());
+    std::iota(numbers.begin(), numbers.end(), 0u);
     const std::vector<uint32_t> survivorOf =
-        mergeRuns(sortVertexNumbers(groups.heads, vertices), groups);
-    // The member links and tangent sums have served; freed before the
+        mergeRuns(sortVertexNumbers(numbers, groups.records), groups);
+    // The member links and tangents have served; freed before the
     // renumbering's own table is made.
+    std::vector<uint32_t>().swap(numbers);
     std::vector<uint32_t>().swap(groups.next);
+    std::vector<uint32_t>().swap(groups.heads);
+    std::vector<float>().swap(groups.tangents);
     std::vector<float>().swap(groups.tangentSums);
     compactVertices(groups, survivorOf);
 }
 
-// Each run starts at the first corner f of a group and takes every following
-// group whose corners all compare equal to f (not to a neighbour). f
-// survives and carries the sum of the run's tangent directions, added corner
-// by corner: f's group in corner order, then each joining group likewise.
+// Each run starts at a group f and takes every following group whose
+// corners all compare equal to f's first corner (not to a neighbour's). f's
+// first corner survives and carries the sum of the run's tangent
+// directions, added corner by corner: f's group in corner order, then each
+// joining group likewise. The sort items' numbers are group numbers.
 // Returns, per group, the group whose first corner survives for it.
 std::vector<uint32_t> TriangleMeshBuilder::mergeRuns(const std::vector<VertexSortItem>& sorted,
-                                                     const IdenticalCornerGroups& groups)
+                                                     IdenticalCornerGroups& groups)
 {
-    std::vector<uint32_t> survivorOf(groups.heads.size());
+    std::vector<BuilderVertex>& records = groups.records;
+    std::vector<uint32_t> survivorOf(records.size());
+    auto tangentOf = [&](uint32_t corner) { return &groups.tangents[3 * static_cast<size_t>(corner)]; };
     auto joinsRun = [&](const VertexSortItem& first, const VertexSortItem& head) {
-        if (compareSortItems(first, head, vertices.data()) != 0)
+        if (compareSortItems(first, head, records.data()) != 0)
             return false;
-        const BuilderVertex& survivor = vertices[first.number];
+        const float* survivor = records[first.number].tangent;
         const uint32_t end = IdenticalCornerGroups::none;
-        for (uint32_t m = groups.next[head.number]; m != end; m = groups.next[m]) {
-            if (tangentsPointApart(survivor, vertices[m]))
+        for (uint32_t m = groups.next[groups.heads[head.number]]; m != end; m = groups.next[m]) {
+            if (directionsPointApart(survivor, tangentOf(m)))
                 return false;
         }
         return true;
     };
     size_t at = 0;
     while (at < sorted.size()) {
-        const VertexSortItem& first = sorted[at];
-        const uint32_t group = groups.groupOf[first.number];
+        const uint32_t group = sorted[at].number;
         survivorOf[group] = group;
         const float* groupSum = &groups.tangentSums[3 * static_cast<size_t>(group)];
         float sum[3] = {groupSum[0], groupSum[1], groupSum[2]};
         size_t next = at + 1;
-        while (next < sorted.size() && joinsRun(first, sorted[next])) {
-            const uint32_t head = sorted[next].number;
-            survivorOf[groups.groupOf[head]] = group;
-            for (uint32_t m = head; m != IdenticalCornerGroups::none; m = groups.next[m]) {
+        while (next < sorted.size() && joinsRun(sorted[at], sorted[next])) {
+            const uint32_t joining = sorted[next].number;
+            survivorOf[joining] = group;
+            for (uint32_t m = groups.heads[joining]; m != IdenticalCornerGroups::none;
+                 m = groups.next[m]) {
                 for (int k = 0; k < 3; ++k)
-                    sum[k] += vertices[m].tangent[k];
+                    sum[k] += tangentOf(m)[k];
             }
             ++next;
         }
-        std::copy(sum, sum + 3, vertices[first.number].tangent);
+        std::copy(sum, sum + 3, records[group].tangent);
         at = next;
     }
     return survivorOf;
 }
 
 // Survivors keep their relative order: numbered in ascending group order,
-// which is ascending corner order. They move to the front of the list in
-// place (a survivor never moves up, as its number is at most its corner),
-// so no second list is allocated; the storage goes with release().
-void TriangleMeshBuilder::compactVertices(const IdenticalCornerGroups& groups,
+// which is ascending corner order. They move to the front of the group
+// records in place (a survivor never moves up, as its number is at most its
+// group's), and the records become the vertex list.
+void TriangleMeshBuilder::compactVertices(IdenticalCornerGroups& groups,
                                           const std::vector<uint32_t>& survivorOf)
 {
-    const size_t groupCount = groups.heads.size();
+    std::vector<BuilderVertex>& records = groups.records;
+    const size_t groupCount = records.size();
     std::vector<uint32_t> numberOf(groupCount);
     uint32_t survivors = 0;
     for (size_t g = 0; g < groupCount; ++g) {
         if (survivorOf[g] == g) {
-            vertices[survivors] = vertices[groups.heads[g]];
+            records[survivors] = records[g];
             numberOf[g] = survivors++;
         }
     }
@@ -134,7 +196,8 @@ void TriangleMeshBuilder::compactVertices(const IdenticalCornerGroups& groups,
         for (uint32_t& index : triangle.indices)
             index = numberOf[groups.groupOf[index]];
     }
-    vertices.resize(survivors);
+    records.resize(survivors);
+    vertices.swap(records);
 }
 
 void TriangleMeshBuilder::groupByMaterial(std::vector<MaterialRun>& runs)

@@ -104,28 +104,30 @@ bool eachVertexIsOneCorner(const std::vector<BuilderVertex>& vertices,
 // last triangle back: the corners were just added front to back, so the
 // last of them are the likeliest still to be cached, and the welding that
 // follows starts with the first ones, which this pass leaves cached.
-void computeCornerTangents(std::vector<BuilderVertex>& vertices,
-                           const std::vector<BuilderTriangle>& triangles)
+// Triangle t's corners are vertices 3t to 3t + 2.
+void computeCornerTangents(std::vector<BuilderVertex>& vertices, size_t triangleCount)
 {
-    const RecordMesh mesh{vertices.data()};
-    for (size_t t = triangles.size(); t-- > 0;) {
-        const BuilderTriangle& triangle = triangles[t];
-        float sSum[3] = {0.0f, 0.0f, 0.0f};
-        float tSum[3] = {0.0f, 0.0f, 0.0f};
-        float sdir[3];
-        float tdir[3];
-        if (triangleDirections(mesh, triangle.indices, sdir, tdir)) {
-            addTo(sSum, sdir);
-            addTo(tSum, tdir);
-        }
-        for (uint32_t corner : triangle.indices) {
-            BuilderVertex& vertex = vertices[corner];
-            finishVertex(vertex.normal, sSum, tSum, vertex.tangent);
-        }
-    }
+    for (size_t t = triangleCount; t-- > 0;)
+        computeTriangleCornerTangents(&vertices[3 * t]);
 }
 
 }  // namespace
+
+void computeTriangleCornerTangents(BuilderVertex* corners)
+{
+    const RecordMesh mesh{corners};
+    const uint32_t indices[3] = {0, 1, 2};
+    float sSum[3] = {0.0f, 0.0f, 0.0f};
+    float tSum[3] = {0.0f, 0.0f, 0.0f};
+    float sdir[3];
+    float tdir[3];
+    if (triangleDirections(mesh, indices, sdir, tdir)) {
+        addTo(sSum, sdir);
+        addTo(tSum, tdir);
+    }
+    for (int k = 0; k < 3; ++k)
+        finishVertex(corners[k].normal, sSum, tSum, corners[k].tangent);
+}
 
 void computeVertexTangents(uint32_t vertexCount, const float* positions, const float* normals,
                            const float* uv, uint32_t triangleCount, const uint32_t* indices,
@@ -157,7 +159,7 @@ void computeVertexTangents(std::vector<BuilderVertex>& vertices,
                            const std::vector<BuilderTriangle>& triangles)
 {
     if (eachVertexIsOneCorner(vertices, triangles)) {
-        computeCornerTangents(vertices, triangles);
+        computeCornerTangents(vertices, triangles.size());
         return;
     }
     for (BuilderVertex& vertex : vertices) {

@@ -24,4 +24,8 @@ void computeVertexTangents(uint32_t vertexCount, const float* positions, const f
 void computeVertexTangents(std::vector<BuilderVertex>& vertices,
                            const std::vector<BuilderTriangle>& triangles);
 
+// The same for one triangle whose three corners are records of their own,
+// corners[0] to corners[2], that no other triangle names.
+void computeTriangleCornerTangents(BuilderVertex* corners);
+
 } // namespace k7r

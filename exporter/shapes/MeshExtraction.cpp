@@ -88,8 +88,10 @@ std::unique_ptr<IndexedTriangleSet> ShapeExporter::extractTriangleSet(MFnMesh& m
                                                                       MFnSkinCluster& skinCluster,
                                                                       bool hasSkinCluster)
 {
+    // The corners are grouped for welding as they come: a mesh's corners
+    // are never all kept, only one record per group of identical ones.
     TriangleMeshBuilder builder;
-    builder.init();
+    builder.init(true);
     readMeshCorners(mesh, skinCluster, hasSkinCluster, builder);
     return buildTriangleSet(builder);
 }
@@ -109,11 +111,9 @@ void ShapeExporter::readMeshCorners(MFnMesh& mesh, MFnSkinCluster& skinCluster,
 {
     const std::string path = mesh.partialPathName().asChar();
     MItMeshPolygon polygons(mesh.object());
-    const uint32_t triangles = countTriangles(polygons);
-    builder.reserveTriangles(triangles);
-    // One vertex per corner until welding: reserved at once, which spares
-    // the copies (and the doubled memory) of a growing list.
-    builder.vertices.reserve(3 * static_cast<size_t>(triangles));
+    // Room for every triangle and its corners at once, which spares the
+    // copies (and the doubled memory) of growing lists.
+    builder.reserveTriangles(countTriangles(polygons));
     VertexAttributes flags = 0;
 
     MPointArray points;
@@ -153,6 +153,9 @@ void ShapeExporter::readMeshCorners(MFnMesh& mesh, MFnSkinCluster& skinCluster,
     if (weighted)
         flags |= VertexAttribute::blendweights;
 
+    // Before the first triangle: a builder that groups corners as they
+    // come works out their tangents as they come.
+    builder.setFlags(flags);
     TriangleCornerAssembler assembler({points, normals ? &normalArray : nullptr, uvSetCount,
                                        colored ? &colorArray : nullptr, weighted ? &skin : nullptr,
                                        unitScale},
@@ -175,8 +178,6 @@ void ShapeExporter::readMeshCorners(MFnMesh& mesh, MFnSkinCluster& skinCluster,
             assembler.addTriangle(builder, corners, triangleIds, material);
         }
     }
-
-    builder.setFlags(flags);
 }
 
 } // namespace k7r

@@ -56,10 +56,11 @@ public:
                                                            MFnSkinCluster& skinCluster,
                                                            bool hasSkinCluster);
 
-    // The two halves of the extraction. readMeshCorners adds one vertex per
-    // triangle corner and one triangle per host triangle to an initialised
-    // builder and sets its flag word; buildTriangleSet computes the tangents
-    // the flags ask for, welds, builds the set and releases the builder.
+    // The two halves of the extraction. readMeshCorners sets an initialised
+    // builder's flag word and adds every host triangle's three corners to it
+    // (kept loose, or grouped as they come, as the builder was initialised);
+    // buildTriangleSet computes the tangents the flags ask for, welds,
+    // builds the set and releases the builder.
     void readMeshCorners(MFnMesh& mesh, MFnSkinCluster& skinCluster, bool hasSkinCluster,
                          TriangleMeshBuilder& builder);
     static std::unique_ptr<IndexedTriangleSet> buildTriangleSet(TriangleMeshBuilder& builder);

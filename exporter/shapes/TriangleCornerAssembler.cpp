@@ -1,7 +1,6 @@
 #include "exporter/shapes/TriangleCornerAssembler.h"
 
 #include "exporter/shapes/SkinWeightTable.h"
-#include "geometry/BuilderTriangle.h"
 #include "geometry/TriangleMeshBuilder.h"
 
 #include <maya/MColorArray.h>
@@ -48,26 +47,25 @@ void TriangleCornerAssembler::addTriangle(TriangleMeshBuilder& builder,
         if (ids[k] < 0 || static_cast<unsigned>(ids[k]) >= arrays.points.length())
             return;
     }
-    // The triangle's corners are the next three vertices.
-    BuilderTriangle triangle;
-    triangle.material = material;
-    for (unsigned k = 0; k < 3; ++k) {
-        triangle.indices[k] = static_cast<uint32_t>(builder.vertices.size());
-        builder.addVertex(cornerOf(corners, ids[k]));
-    }
-    builder.addTriangle(triangle);
+    const BuilderVertex* triangleCorners[3];
+    for (unsigned k = 0; k < 3; ++k)
+        triangleCorners[k] = &cornerOf(corners, ids[k], k);
+    builder.addCorners(triangleCorners, material);
 }
 
 // The corner of the current polygon with this vertex id, worked out at its
 // first use; a repeated use repeats the no-weights warning, as working it
-// out again would.
-const BuilderVertex& TriangleCornerAssembler::cornerOf(const PolygonCorners& corners, int vertexId)
+// out again would. One the polygon does not hold is worked out into the
+// triangle's scratch record `place`.
+const BuilderVertex& TriangleCornerAssembler::cornerOf(const PolygonCorners& corners, int vertexId,
+                                                       unsigned place)
 {
     const int local = localIndex(corners, vertexId);
     if (local < 0 || static_cast<std::size_t>(local) >= workedState.size()) {
-        scratch = BuilderVertex();
-        corner(corners, vertexId, local, scratch);
-        return scratch;
+        BuilderVertex& vertex = scratch[place];
+        vertex = BuilderVertex();
+        corner(corners, vertexId, local, vertex);
+        return vertex;
     }
     BuilderVertex& vertex = worked[static_cast<std::size_t>(local)];
     Worked& state = workedState[static_cast<std::size_t>(local)];

@@ -42,8 +42,8 @@ public:
     void startPolygon(const PolygonCorners& corners);
 
     // Adds the triangle whose mesh vertex ids `triangleIds` holds (a triangle
-    // of the polygon `corners` describes) with the polygon's material: three
-    // new vertices, then the triangle that names them. A triangle without
+    // of the polygon `corners` describes) with the polygon's material: its
+    // three corners, through the builder's addCorners. A triangle without
     // three ids, or with an id that names no mesh point, is left out.
     void addTriangle(TriangleMeshBuilder& builder, const PolygonCorners& corners,
                      const MIntArray& triangleIds, int material);
@@ -52,7 +52,7 @@ private:
     // What is known of the current polygon's corners.
     enum class Worked : unsigned char { notYet, done, doneWithoutWeights };
 
-    const BuilderVertex& cornerOf(const PolygonCorners& corners, int vertexId);
+    const BuilderVertex& cornerOf(const PolygonCorners& corners, int vertexId, unsigned place);
     int localIndex(const PolygonCorners& corners, int vertexId) const;
     // Works out the corner; true when the no-weights rule gave its weights,
     // whose warning each use of the corner repeats.
@@ -69,7 +69,8 @@ private:
     std::vector<int> polygonIds;
     std::vector<BuilderVertex> worked;
     std::vector<Worked> workedState;
-    BuilderVertex scratch;
+    // Per corner of a triangle: a corner that is not the polygon's.
+    BuilderVertex scratch[3];
 };
 
 } // namespace k7r

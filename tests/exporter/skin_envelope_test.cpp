@@ -104,13 +104,14 @@ TEST_F(SkinEnvelope, UnreadableEnvelopeLeavesTheSceneAlone)
 // export fails, and the unwinding gives the envelope back.
 TEST_F(SkinEnvelope, RestoredWhenAnExceptionEndsTheExtraction)
 {
-    side = 80;
+    side = 160;
     SetUp();
     MStatus status;
     {
         k7r_test::AllocationFaultScope scope;
-        // The corner list (three corners per triangle) is the first block of
-        // this size; everything before the extraction is smaller.
+        // The welding's lists of the corners (three per triangle) are the
+        // first blocks of this size; everything before the extraction is
+        // smaller.
         k7r_test::failAllocationsFrom = 1 << 20;
         status = exportSheet();
     }

@@ -8,6 +8,14 @@
 
 namespace k7r {
 
+namespace {
+
+// The longest piece a write enciphers at once: whole 64-byte keystream
+// blocks, few enough to stay in the processor's second-level cache.
+constexpr uint32_t writePiece = 128 * 1024;
+
+}  // namespace
+
 UGCProtection::UGCProtection(int32_t, int32_t keyRow, File* innerFile, bool owns)
     : inner(innerFile), ownsInner(owns), state(nullptr)
 {
@@ -46,14 +54,30 @@ int32_t UGCProtection::read(void* buffer, uint32_t count)
     return got;
 }
 
+// Enciphered a piece at a time through a buffer that stays in the cache,
+// rather than a copy of the whole call. Pieces are whole keystream blocks,
+// so the bytes are those of one piece: every call still starts a new block.
+// The keystream advances over the whole call now, whatever the wrapped
+// writes do; after a failed or short one nothing more is written, and the
+// result is what was written before it (-1 when nothing was).
 int32_t UGCProtection::write(const void* buffer, uint32_t count)
 {
     if (state == nullptr)
         return -1;
-    // The keystream advances now, whatever the wrapped write does.
-    const std::unique_ptr<uint8_t[]> enciphered(new uint8_t[count]);
-    salsa20XorBytes(state, static_cast<const uint8_t*>(buffer), count, enciphered.get());
-    return inner->write(enciphered.get(), count);
+    const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
+    const std::unique_ptr<uint8_t[]> enciphered(new uint8_t[std::min(count, writePiece)]);
+    int32_t result = 0;
+    uint32_t done = 0;
+    do {
+        const uint32_t piece = std::min(count - done, writePiece);
+        salsa20XorBytes(state, bytes + done, piece, enciphered.get());
+        if (result >= 0 && static_cast<uint32_t>(result) == done) {
+            const int32_t got = inner->write(enciphered.get(), piece);
+            result = got < 0 ? (done == 0 ? got : result) : result + got;
+        }
+        done += piece;
+    } while (done < count);
+    return result;
 }
 
 bool UGCProtection::seek(uint32_t)

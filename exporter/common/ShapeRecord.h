@@ -19,7 +19,7 @@ constexpr uint64_t largestShapeRecordSize = 0x7FFFFFFF;
 struct ShapeRecord {
     // meshRecordType or curveRecordType.
     uint32_t type = 0;
-    // Exactly `size` bytes, zero-filled before the fields were written. The
+    // Exactly `size` bytes, every one written by the record's writer. The
     // record owns them, so every way out of an export frees them.
     std::unique_ptr<uint8_t[]> data;
     uint32_t size = 0;

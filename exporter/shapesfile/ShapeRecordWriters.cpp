@@ -15,13 +15,13 @@ uint64_t paddedNameLength(uint64_t nameLength)
     return (nameLength + 3) / 4 * 4;
 }
 
-// A zero-filled buffer of `size` bytes, or nothing when the record would not
-// fit the file's sizes.
+// A buffer of `size` bytes, or nothing when the record would not fit the
+// file's sizes. Not cleared: the writers fill every byte, pads included.
 bool allocateRecord(uint64_t size, std::unique_ptr<uint8_t[]>& data, uint32_t& recordSize)
 {
     if (size > largestShapeRecordSize)
         return false;
-    data.reset(new uint8_t[size]());
+    data.reset(new uint8_t[size]);
     recordSize = static_cast<uint32_t>(size);
     return true;
 }
@@ -31,6 +31,7 @@ uint8_t* putName(uint8_t* out, const char* name, uint32_t nameLength)
 {
     out = bigEndian::putU32(out, nameLength);
     std::memcpy(out, name, nameLength);
+    std::memset(out + nameLength, 0, paddedNameLength(nameLength) - nameLength);
     return out + paddedNameLength(nameLength);
 }
 

@@ -262,6 +262,32 @@ TEST_F(Salsa20Filter, FailedWriteStillAdvancesTheKeystream)
     EXPECT_EQ(inner.data, reference.substr(8));
 }
 
+// A long call is enciphered in pieces: its bytes are still one call's, and
+// a wrapped write that fails part way stops the writing, not the keystream.
+TEST_F(Salsa20Filter, LongCallIsOneCallsStreamAndStopsAtAFailedPiece)
+{
+    const std::vector<uint32_t> lengths = {300001, 5};
+    std::string plain(300006, '\0');
+    for (char& c : plain)
+        c = static_cast<char>(random());
+    const std::string whole = writeCalls(6, lengths, plain);
+    const std::vector<uint8_t> keystream = expectedForCalls(nettleKeystream(rows[6], 4689 + 1), lengths);
+    ASSERT_EQ(whole.size(), keystream.size());
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        ASSERT_EQ(static_cast<uint8_t>(whole[i] ^ plain[i]), keystream[i]) << "byte " << i;
+
+    MemoryFile inner;
+    inner.writeBudget = 200000;  // the second piece does not fit
+    UGCProtection writer(1, 6, &inner, false);
+    const int32_t written = writer.write(plain.data(), 300001);
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, 300001);
+    EXPECT_EQ(inner.data, whole.substr(0, static_cast<std::size_t>(written)));
+    inner.writeBudget = 5;
+    EXPECT_EQ(writer.write(plain.data() + 300001, 5), 5);
+    EXPECT_EQ(inner.data.substr(static_cast<std::size_t>(written)), whole.substr(300001));
+}
+
 TEST_F(Salsa20Filter, OwnedFileIsDeletedWithTheFilter)
 {
     bool deleted = false;

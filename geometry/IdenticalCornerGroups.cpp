@@ -56,10 +56,26 @@ const unsigned char* bytesOf(const BuilderVertex& v)
     return reinterpret_cast<const unsigned char*>(&v);
 }
 
+// The differing bits of `bytes` bytes (a multiple of 8) of a and b, or 0.
+// Every word is read, without a branch per word: most comparisons are of
+// equal corners, which a library memcmp call would read whole as well.
+uint64_t spanDifference(const unsigned char* a, const unsigned char* b, size_t bytes)
+{
+    uint64_t difference = 0;
+    for (size_t i = 0; i < bytes; i += 8) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        difference |= x ^ y;
+    }
+    return difference;
+}
+
 bool sameComparedBits(const BuilderVertex& a, const BuilderVertex& b)
 {
-    return std::memcmp(bytesOf(a), bytesOf(b), frontBytes) == 0 &&
-           std::memcmp(bytesOf(a) + backStart, bytesOf(b) + backStart, backBytes) == 0;
+    return (spanDifference(bytesOf(a), bytesOf(b), frontBytes) |
+            spanDifference(bytesOf(a) + backStart, bytesOf(b) + backStart, backBytes)) == 0;
 }
 
 // Fixed random keys of the hash below, one per 32-bit word.

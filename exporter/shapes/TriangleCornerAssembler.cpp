@@ -63,14 +63,14 @@ const BuilderVertex& TriangleCornerAssembler::cornerOf(const PolygonCorners& cor
     const int local = localIndex(corners, vertexId);
     if (local < 0 || static_cast<std::size_t>(local) >= workedState.size()) {
         BuilderVertex& vertex = scratch[place];
-        vertex = BuilderVertex();
+        vertex = blank;
         corner(corners, vertexId, local, vertex);
         return vertex;
     }
     BuilderVertex& vertex = worked[static_cast<std::size_t>(local)];
     Worked& state = workedState[static_cast<std::size_t>(local)];
     if (state == Worked::notYet) {
-        vertex = BuilderVertex();
+        vertex = blank;
         state = corner(corners, vertexId, local, vertex) ? Worked::doneWithoutWeights : Worked::done;
     } else if (state == Worked::doneWithoutWeights) {
         SkinWeightTable::warnNoWeights();

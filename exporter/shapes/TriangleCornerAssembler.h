@@ -71,6 +71,10 @@ private:
     std::vector<Worked> workedState;
     // Per corner of a triangle: a corner that is not the polygon's.
     BuilderVertex scratch[3];
+    // What a corner starts from (all zero), copied from memory: a temporary
+    // would be built on the stack in pieces and read back whole, which
+    // stalls on the pieces' stores.
+    const BuilderVertex blank{};
 };
 
 } // namespace k7r

@@ -142,10 +142,14 @@ void IdenticalCornerGrouping::add(const BuilderVertex* corners, size_t count)
     if (slots.empty())
         rebuildTable(8);
     uint64_t hashes[lookAhead];
+    // The table's slot is prefetched unless a recent group is likely to take
+    // the corner.
     auto hashAhead = [&](size_t corner) {
         if (corner < count) {
-            hashes[corner % lookAhead] = hashOf(corners[corner]);
-            prefetch(&slots[startSlot(hashes[corner % lookAhead])]);
+            const uint64_t hash = hashOf(corners[corner]);
+            hashes[corner % lookAhead] = hash;
+            if (recent[recentIndex(hash)].tag != static_cast<uint32_t>(hash))
+                prefetch(&slots[startSlot(hash)]);
         }
     };
     for (size_t corner = 0; corner < lookAhead; ++corner)
@@ -166,7 +170,9 @@ IdenticalCornerGroups IdenticalCornerGrouping::finish()
 
 // Puts the corner into the first group on its probe path whose first corner
 // has the same bits and a tangent that does not point apart from its own,
-// else into a new group.
+// else into a new group. A recent group that was the first of its key on
+// that path is tried before the table: the probe would meet it first of the
+// groups with these bits (later ones lie further along the path).
 void IdenticalCornerGrouping::place(const BuilderVertex& vertex, uint64_t hash)
 {
     for (int k = 0; k < 3; ++k)
@@ -176,25 +182,50 @@ void IdenticalCornerGrouping::place(const BuilderVertex& vertex, uint64_t hash)
         start(vertex);
         return;
     }
+    Slot& recentGroup = recent[recentIndex(hash)];
+    if (recentGroup.tag == static_cast<uint32_t>(hash) &&
+        recentGroup.group != IdenticalCornerGroups::none) {
+        const BuilderVertex& head = groups.records[recentGroup.group];
+        if (sameComparedBits(head, vertex) && !tangentsPointApart(head, vertex)) {
+            join(recentGroup.group);
+            return;
+        }
+    }
+    placeThroughTable(vertex, hash, recentGroup);
+}
+
+// The probe. The group found or made is remembered as recent when no group
+// with the same bits came before it on the path.
+void IdenticalCornerGrouping::placeThroughTable(const BuilderVertex& vertex, uint64_t hash,
+                                                Slot& recentGroup)
+{
     // More slots than groups, so that a probe always ends.
     if ((tabled + 1) + (tabled + 1) / 4 + 1 > slots.size())
         rebuildTable(std::max<size_t>(2 * slots.size(), 8));
     const uint32_t tag = static_cast<uint32_t>(hash);
+    bool sameBitsBefore = false;
     for (size_t at = startSlot(hash);; at = (at + 1) & (slots.size() - 1)) {
         Slot& slot = slots[at];
         if (slot.group == IdenticalCornerGroups::none) {
             slot.tag = tag;
             slot.group = start(vertex);
             ++tabled;
+            if (!sameBitsBefore)
+                recentGroup = slot;
             return;
         }
         if (slot.tag != tag)
             continue;
         const BuilderVertex& head = groups.records[slot.group];
-        if (sameComparedBits(head, vertex) && !tangentsPointApart(head, vertex)) {
+        if (!sameComparedBits(head, vertex))
+            continue;
+        if (!tangentsPointApart(head, vertex)) {
             join(slot.group);
+            if (!sameBitsBefore)
+                recentGroup = slot;
             return;
         }
+        sameBitsBefore = true;
     }
 }
 
@@ -239,6 +270,8 @@ void IdenticalCornerGrouping::insert(uint32_t group, uint64_t hash)
 
 void IdenticalCornerGrouping::rebuildTable(size_t capacity)
 {
+    if (recent.empty())
+        recent.assign(recentGroups, Slot());
     slots.assign(capacity, Slot());
     tabled = 0;
     for (uint32_t group = 0; group < groups.records.size(); ++group) {

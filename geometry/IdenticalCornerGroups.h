@@ -55,16 +55,26 @@ private:
         uint32_t group = IdenticalCornerGroups::none;
     };
 
+    // Groups remembered as recent: a mesh's neighbouring polygons share
+    // corners, so most corners join a group made a few hundred groups
+    // before, which a small table finds without a probe of the large one.
+    static constexpr size_t recentGroups = 8192;
+
     void place(const BuilderVertex& vertex, uint64_t hash);
+    void placeThroughTable(const BuilderVertex& vertex, uint64_t hash, Slot& recentGroup);
     uint32_t start(const BuilderVertex& vertex);
     void join(uint32_t group);
     void insert(uint32_t group, uint64_t hash);
     // A table of `capacity` slots (a power of 2) holding the groups so far.
     void rebuildTable(size_t capacity);
     size_t startSlot(uint64_t hash) const { return static_cast<size_t>(hash >> 32) & (slots.size() - 1); }
+    static size_t recentIndex(uint64_t hash) { return static_cast<size_t>(hash >> 12) & (recentGroups - 1); }
 
     IdenticalCornerGroups groups;
     std::vector<Slot> slots;       // open addressing, linear probing
+    // Direct-mapped by hash: groups that were the first of their bits on
+    // their probe path.
+    std::vector<Slot> recent;
     size_t tabled = 0;             // groups in the table
     std::vector<uint32_t> tails;   // last corner of every group so far
 };

@@ -19,7 +19,7 @@ constexpr uint32_t none = 0xFFFFFFFFu;
 // The state of an emitted triangle, in place of its cached-corner count.
 constexpr uint8_t emitted = 0xFF;
 
-// A triangle with at least one cached corner, with its corners at hand so
+// A triangle with at least two cached corners, with its corners at hand so
 // that scoring it reads nothing but vertex scores.
 struct HotTriangle {
     uint32_t vertices[3];
@@ -63,13 +63,16 @@ struct VertexState {
 };
 
 // The greedy ordering. Instead of scanning every triangle at every step, it
-// keeps two candidate groups whose best member is the full scan's choice:
-// triangles with a cached corner ("hot"), kept in one dense array and
-// rescored each step, and triangles without one ("cold"), whose score
-// cannot change until a corner enters the cache. A triangle joins the hot
-// array when its first corner enters the cache and leaves it when emitted
-// or when its last cached corner falls out; then it turns cold with its now
-// fixed score. Cold triangles are ordered by selection key: those never hot
+// keeps candidate groups whose best member is the full scan's choice:
+// triangles with two or three cached corners ("hot"), kept in one dense
+// array and rescored each step; triangles with one cached corner, found
+// through the lists of the cached vertices and scored only when a bound
+// says they could beat the best hot triangle, which they seldom can; and
+// triangles without one ("cold"), whose score cannot change until a corner
+// enters the cache. A triangle joins the hot array when its second corner
+// enters the cache and leaves it when emitted or when it is left with one
+// cached corner; when its last cached corner falls out it turns cold with
+// its now fixed score. Cold triangles are ordered by selection key: those never hot
 // in the order of their starting scores, sorted once, and those that cooled
 // later in a max-heap. Old entries of either are dropped only when they
 // reach the front, and the cold side is looked at only when its front could
@@ -92,7 +95,10 @@ private:
     {
         return (score_[c[0]] + score_[c[1]]) + score_[c[2]];
     }
-    uint64_t bestHot() const;
+    uint64_t bestHot();
+    uint64_t bestWithOneCachedCorner(uint32_t v, uint64_t best);
+    float partnerScores(const uint32_t* c, uint32_t v) const;
+    void raisePartnerBounds(const uint32_t* c);
     uint64_t bestOf(uint64_t hotKey);
     void flushPending();
     // Whether a cold entry still stands for its triangle: the triangle is
@@ -138,9 +144,16 @@ private:
     // The score is kept current for every vertex that has live
     // triangles; a finished vertex's are never read again.
     std::unique_ptr<float[]> score_;
+    // Per cached vertex: at least the sum of the scores of the two other
+    // corners of each live triangle whose only cached corner it is. Those
+    // corners are outside the cache, so their scores hold until one enters,
+    // which gives the triangle a second cached corner. Negative for a vertex
+    // outside the cache.
+    std::vector<float> partnerBound_;
     std::unique_ptr<uint32_t[]> triangleLists_;
     // Per triangle: how many of its corners are cached (counted per corner
-    // like the lists), or emitted; and its place in hot_ while it is hot.
+    // like the lists), or emitted; and its place in hot_ while it has two
+    // or more.
     std::vector<uint8_t> state_;
     std::unique_ptr<uint32_t[]> hotPosition_;
     std::vector<HotTriangle> hot_;
@@ -172,6 +185,7 @@ CacheOrdering::CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, Input
 {
     buildTriangleListsAndColdOrder();
     state_.assign(triangleCount_, 0);
+    partnerBound_.assign(vertexCount, -1.0f);
     hotPosition_.reset(new uint32_t[triangleCount_]);
 }
 
@@ -226,8 +240,12 @@ void CacheOrdering::buildTriangleListsAndColdOrder()
     std::make_heap(cold_.begin(), cold_.end());
 }
 
-// The key of the best hot triangle, or 0.
-uint64_t CacheOrdering::bestHot() const
+// The key of the best triangle with a cached corner, or 0. Those with one
+// cached corner v are scored only when v's score plus its partner bound
+// reaches the best score so far. That sum, added in another order, can
+// fall short of a triangle's score by a few units in the last place, so it
+// is raised by far more than that before the comparison.
+uint64_t CacheOrdering::bestHot()
 {
     const float* score = score_.get();
     uint64_t best = 0;
@@ -235,7 +253,48 @@ uint64_t CacheOrdering::bestHot() const
         const float s = (score[h.vertices[0]] + score[h.vertices[1]]) + score[h.vertices[2]];
         best = std::max(best, selectionKey(s, h.triangle));
     }
+    const LiveList& live = lists_[current_];
+    for (uint32_t i = 0; i < live.count; ++i) {
+        const uint32_t v = live.vertex[i];
+        const float bound = (score[v] + partnerBound_[v]) * 1.000001f;
+        if (bound >= scoreOfKey(best))
+            best = bestWithOneCachedCorner(v, best);
+    }
     return best;
+}
+
+// The better of best and the best triangle whose only cached corner is v.
+uint64_t CacheOrdering::bestWithOneCachedCorner(uint32_t v, uint64_t best)
+{
+    visitLiveTriangles(v, [&](uint32_t t, uint8_t cachedCorners) {
+        if (cachedCorners != 1)
+            return;
+        uint32_t c[3];
+        input_.corners(t, c);
+        best = std::max(best, selectionKey(triangleScore(c), t));
+    });
+    return best;
+}
+
+// The scores of the corners of c other than (one naming of) v, added.
+float CacheOrdering::partnerScores(const uint32_t* c, uint32_t v) const
+{
+    if (c[0] == v)
+        return score_[c[1]] + score_[c[2]];
+    if (c[1] == v)
+        return score_[c[0]] + score_[c[2]];
+    return score_[c[0]] + score_[c[1]];
+}
+
+// The triangle of corners c has been left with one cached corner: that
+// corner's partner bound covers it.
+void CacheOrdering::raisePartnerBounds(const uint32_t* c)
+{
+    for (uint32_t k = 0; k < 3; ++k) {
+        float& bound = partnerBound_[c[k]];
+        if (bound >= 0.0f)
+            bound = std::max(bound, partnerScores(c, c[k]));
+    }
 }
 
 // The key of the better of the best hot triangle and the best cold one. Old
@@ -299,7 +358,7 @@ void CacheOrdering::removeHot(uint32_t t)
 
 void CacheOrdering::emit(uint32_t t, const uint32_t* c)
 {
-    if (state_[t] != 0)
+    if (state_[t] >= 2)
         removeHot(t);
     state_[t] = emitted;
     for (uint32_t k = 0; k < 3; ++k) {
@@ -331,34 +390,46 @@ void CacheOrdering::visitLiveTriangles(uint32_t v, Visit visit)
 }
 
 // A vertex has entered the cache: each of its triangles counts one more
-// cached corner, and those that had none become hot.
+// cached corner, those that had one become hot, and those that had none
+// set its partner bound.
 void CacheOrdering::warmTrianglesOf(uint32_t v)
 {
-    visitLiveTriangles(v, [this](uint32_t t, uint8_t cachedCorners) {
-        if (cachedCorners == 0)
+    float bound = 0.0f;
+    visitLiveTriangles(v, [&](uint32_t t, uint8_t cachedCorners) {
+        if (cachedCorners == 0) {
+            uint32_t c[3];
+            input_.corners(t, c);
+            bound = std::max(bound, partnerScores(c, v));
+        } else if (cachedCorners == 1) {
             addHot(t);
+        }
         state_[t] = cachedCorners + 1;
     });
+    partnerBound_[v] = bound;
 }
 
-// A vertex has left the cache: its triangles that no longer have a cached
-// corner become cold.
+// A vertex has left the cache: its triangles left with one cached corner
+// leave the hot array, and those left with none become cold.
 void CacheOrdering::coolTrianglesOf(uint32_t v)
 {
     visitLiveTriangles(v, [this](uint32_t t, uint8_t cachedCorners) {
         state_[t] = cachedCorners - 1;
-        if (cachedCorners == 1)
+        if (cachedCorners == 2) {
+            raisePartnerBounds(hot_[hotPosition_[t]].vertices);
+            removeHot(t);
+        } else if (cachedCorners == 1) {
             makeCold(t);
+        }
     });
 }
 
-// The triangle leaves the hot array with its now fixed score, by way of the
-// pending list.
+// The triangle turns cold with its now fixed score, by way of the pending
+// list.
 void CacheOrdering::makeCold(uint32_t t)
 {
-    const float score = triangleScore(hot_[hotPosition_[t]].vertices);
-    removeHot(t);
-    const uint64_t key = selectionKey(score, t);
+    uint32_t c[3];
+    input_.corners(t, c);
+    const uint64_t key = selectionKey(triangleScore(c), t);
     pendingBest_ = std::max(pendingBest_, key);
     pending_.push_back(key);
 }
@@ -423,6 +494,7 @@ void CacheOrdering::updateCache(const uint32_t* c)
             continue;
         }
         score[v] = from.valence[i];  // the score without a cache term
+        partnerBound_[v] = -1.0f;
         evicted_[evictedCount_++] = v;
     }
     noteEntered(c, hits);
@@ -481,7 +553,7 @@ void CacheOrdering::run(uint32_t firstVertex, Index* output)
     for (uint32_t step = 0; step < triangleCount_; ++step) {
         const uint32_t t = triangleOfKey(bestOf(bestHot()));
         uint32_t c[3];
-        if (state_[t] != 0)
+        if (state_[t] >= 2)
             std::copy_n(hot_[hotPosition_[t]].vertices, 3, c);
         else
             input_.corners(t, c);

@@ -99,6 +99,10 @@ private:
     uint64_t bestWithOneCachedCorner(uint32_t v, uint64_t best);
     float partnerScores(const uint32_t* c, uint32_t v) const;
     void raisePartnerBounds(const uint32_t* c);
+    void notePartnerBound(uint32_t v)
+    {
+        oneCornerBound_ = std::max(oneCornerBound_, score_[v] + partnerBound_[v]);
+    }
     uint64_t bestOf(uint64_t hotKey);
     void flushPending();
     // Whether a cold entry still stands for its triangle: the triangle is
@@ -128,7 +132,7 @@ private:
     };
     void updateCache(const uint32_t* c);
     uint32_t placeCorners(const uint32_t* c, LiveList& to);
-    static uint32_t keepTail(const LiveList& from, uint32_t first, LiveList& to, uint32_t count);
+    uint32_t keepTail(const LiveList& from, uint32_t first, LiveList& to, uint32_t count);
     void noteEntered(const uint32_t* c, uint32_t hits);
     template <typename Visit>
     void visitLiveTriangles(uint32_t v, Visit visit);
@@ -150,6 +154,9 @@ private:
     // which gives the triangle a second cached corner. Negative for a vertex
     // outside the cache.
     std::vector<float> partnerBound_;
+    // The largest score plus partner bound over the cached vertices: at
+    // least the score of every triangle with one cached corner.
+    float oneCornerBound_ = 0.0f;
     std::unique_ptr<uint32_t[]> triangleLists_;
     // Per triangle: how many of its corners are cached (counted per corner
     // like the lists), or emitted; and its place in hot_ while it has two
@@ -253,6 +260,8 @@ uint64_t CacheOrdering::bestHot()
         const float s = (score[h.vertices[0]] + score[h.vertices[1]]) + score[h.vertices[2]];
         best = std::max(best, selectionKey(s, h.triangle));
     }
+    if (oneCornerBound_ * 1.000001f < scoreOfKey(best))
+        return best;
     const LiveList& live = lists_[current_];
     for (uint32_t i = 0; i < live.count; ++i) {
         const uint32_t v = live.vertex[i];
@@ -292,8 +301,10 @@ void CacheOrdering::raisePartnerBounds(const uint32_t* c)
 {
     for (uint32_t k = 0; k < 3; ++k) {
         float& bound = partnerBound_[c[k]];
-        if (bound >= 0.0f)
+        if (bound >= 0.0f) {
             bound = std::max(bound, partnerScores(c, c[k]));
+            notePartnerBound(c[k]);
+        }
     }
 }
 
@@ -406,6 +417,7 @@ void CacheOrdering::warmTrianglesOf(uint32_t v)
         state_[t] = cachedCorners + 1;
     });
     partnerBound_[v] = bound;
+    notePartnerBound(v);
 }
 
 // A vertex has left the cache: its triangles left with one cached corner
@@ -451,6 +463,7 @@ void CacheOrdering::updateCache(const uint32_t* c)
     float* score = score_.get();
     const LiveList& from = lists_[current_];
     LiveList& to = lists_[1 - current_];
+    oneCornerBound_ = 0.0f;
     uint32_t count = placeCorners(c, to);
     uint32_t hits = 0;  // bit k: corner k was cached
     uint32_t shift = distinctCount;
@@ -478,6 +491,7 @@ void CacheOrdering::updateCache(const uint32_t* c)
         // its cache term changes.
         const float valence = from.valence[i];
         score[v] = table_.cacheTerm(newSlot) + valence;
+        notePartnerBound(v);
         to.vertex[count] = v;
         to.slot[count] = newSlot;
         to.valence[count++] = valence;
@@ -505,6 +519,8 @@ void CacheOrdering::updateCache(const uint32_t* c)
 uint32_t CacheOrdering::keepTail(const LiveList& from, uint32_t first, LiveList& to, uint32_t count)
 {
     const uint32_t tail = from.count - first;
+    for (uint32_t i = first; i < from.count; ++i)
+        notePartnerBound(from.vertex[i]);
     std::copy_n(from.vertex + first, tail, to.vertex + count);
     std::copy_n(from.slot + first, tail, to.slot + count);
     std::copy_n(from.valence + first, tail, to.valence + count);
@@ -524,6 +540,7 @@ uint32_t CacheOrdering::placeCorners(const uint32_t* c, LiveList& to)
         const uint32_t remaining = vertex_[v].remaining;
         score_[v] = table_.score(slot, remaining);
         if (remaining > 0) {
+            notePartnerBound(v);
             to.vertex[count] = v;
             to.slot[count] = slot;
             to.valence[count++] = table_.valenceTerm(remaining);

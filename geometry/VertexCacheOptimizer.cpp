@@ -73,8 +73,10 @@ struct VertexState {
 // enters the cache and leaves it when emitted or when it is left with one
 // cached corner; when its last cached corner falls out it turns cold with
 // its now fixed score. Cold triangles are ordered by selection key: those never hot
-// in the order of their starting scores, sorted once, and those that cooled
-// later in a max-heap. Old entries of either are dropped only when they
+// in the order of their starting scores, and those that cooled later in a
+// max-heap. The first order is sorted only when first needed, as often it
+// never is: until then the best starting key stands for it, as no triangle
+// that was never hot scores above it. Old entries of either are dropped only when they
 // reach the front, and the cold side is looked at only when its front could
 // beat the best hot triangle. Triangles that turn cold wait in a pending
 // list, which goes into the heap only when its best could matter; most of
@@ -90,7 +92,8 @@ public:
 
 private:
     uint32_t countCorners(uint32_t vertexCount);
-    void buildTriangleListsAndColdOrder();
+    void buildTriangleLists();
+    void buildColdOrder();
     float triangleScore(const uint32_t* c) const
     {
         return (score_[c[0]] + score_[c[1]]) + score_[c[2]];
@@ -166,8 +169,11 @@ private:
     std::vector<HotTriangle> hot_;
     // Cold triangles: those that were never hot, in the order of their
     // scores at the start, and the heap of selection keys for those that
-    // have cooled since (or for all, when the start's scores take too many
-    // values to be sorted).
+    // have cooled since (or for all, when the scores take too many values
+    // to be sorted). Until the order is built, the best key at the start
+    // stands for it.
+    uint64_t startBest_ = 0;
+    bool coldOrderBuilt_ = false;
     TriangleScoreOrder initial_;
     std::vector<uint64_t> cold_;
     std::vector<uint64_t> pending_;
@@ -190,7 +196,7 @@ CacheOrdering::CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, Input
       score_(new float[vertexCount]),
       table_(countCorners(vertexCount))
 {
-    buildTriangleListsAndColdOrder();
+    buildTriangleLists();
     state_.assign(triangleCount_, 0);
     partnerBound_.assign(vertexCount, -1.0f);
     hotPosition_.reset(new uint32_t[triangleCount_]);
@@ -210,10 +216,9 @@ uint32_t CacheOrdering::countCorners(uint32_t vertexCount)
     return largest;
 }
 
-// Gives every vertex its starting score and lists its triangles, and puts
-// the triangles in the order of their starting scores when those take few
-// values, in the heap otherwise; one pass over the input for both.
-void CacheOrdering::buildTriangleListsAndColdOrder()
+// Gives every vertex its starting score and lists its triangles, and notes
+// the best starting key; one pass over the input for both.
+void CacheOrdering::buildTriangleLists()
 {
     uint32_t next = 0;
     for (size_t v = 0; v < vertex_.size(); ++v) {
@@ -223,8 +228,6 @@ void CacheOrdering::buildTriangleListsAndColdOrder()
         score_[v] = table_.score(none, state.remaining);
     }
     triangleLists_.reset(new uint32_t[next]);
-    initial_.start(triangleCount_);
-    bool sorting = true;
     for (uint32_t t = 0; t < triangleCount_; ++t) {
         uint32_t c[3];
         input_.corners(t, c);
@@ -232,17 +235,31 @@ void CacheOrdering::buildTriangleListsAndColdOrder()
             VertexState& state = vertex_[v];
             triangleLists_[state.first + state.listed++] = t;
         }
-        sorting = sorting && initial_.add(triangleScore(c));
+        startBest_ = std::max(startBest_, selectionKey(triangleScore(c), t));
     }
-    if (sorting) {
-        initial_.finish();
-        return;
-    }
-    cold_.resize(triangleCount_);
-    for (uint32_t t = 0; t < triangleCount_; ++t) {
+}
+
+// Puts the cold triangles in the order of their scores when those take few
+// values, into the heap otherwise. Those that cooled may already be in the
+// heap; the copies carry equal keys and select the same.
+void CacheOrdering::buildColdOrder()
+{
+    coldOrderBuilt_ = true;
+    auto coldScore = [this](uint32_t t) {
+        if (state_[t] != 0)
+            return 0.0f;  // left out
         uint32_t c[3];
         input_.corners(t, c);
-        cold_[t] = selectionKey(triangleScore(c), t);
+        return triangleScore(c);
+    };
+    if (initial_.build(triangleCount_, coldScore))
+        return;
+    for (uint32_t t = 0; t < triangleCount_; ++t) {
+        if (state_[t] == 0) {
+            uint32_t c[3];
+            input_.corners(t, c);
+            cold_.push_back(selectionKey(triangleScore(c), t));
+        }
     }
     std::make_heap(cold_.begin(), cold_.end());
 }
@@ -316,7 +333,8 @@ uint64_t CacheOrdering::bestOf(uint64_t hotKey)
     if (pendingBest_ > hotKey)
         flushPending();
     for (;;) {
-        const uint64_t initialTop = initial_.empty() ? 0 : initial_.top();
+        const uint64_t initialTop =
+            !coldOrderBuilt_ ? startBest_ : initial_.empty() ? 0 : initial_.top();
         const uint64_t heapTop = cold_.empty() ? 0 : cold_.front();
         const uint64_t top = std::max(initialTop, heapTop);
         if (top <= hotKey)
@@ -326,8 +344,10 @@ uint64_t CacheOrdering::bestOf(uint64_t hotKey)
         if (top == heapTop) {
             std::pop_heap(cold_.begin(), cold_.end());
             cold_.pop_back();
-        } else {
+        } else if (coldOrderBuilt_) {
             initial_.pop();
+        } else {
+            buildColdOrder();
         }
     }
 }

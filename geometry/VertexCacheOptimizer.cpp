@@ -481,10 +481,13 @@ void CacheOrdering::updateCache(const uint32_t* c)
     const uint32_t distinctCount = 1 + (d1 != d0) + (d2 != d0 && d2 != d1);
 
     float* score = score_.get();
+    const float* partnerBound = partnerBound_.data();
     const LiveList& from = lists_[current_];
     LiveList& to = lists_[1 - current_];
     oneCornerBound_ = 0.0f;
     uint32_t count = placeCorners(c, to);
+    // Kept in a local: the member could be one of the scores written.
+    float oneCornerBound = oneCornerBound_;
     uint32_t hits = 0;  // bit k: corner k was cached
     uint32_t shift = distinctCount;
     const uint32_t fromCount = from.count;
@@ -498,7 +501,9 @@ void CacheOrdering::updateCache(const uint32_t* c)
             if (--shift == 0) {  // later entries move back one place less
                 // Every corner was a hit: the entries after the last one
                 // keep their slots and scores, and none falls out.
+                oneCornerBound_ = oneCornerBound;
                 count = keepTail(from, i + 1, to, count);
+                oneCornerBound = oneCornerBound_;
                 i = fromCount;
                 break;
             }
@@ -510,12 +515,14 @@ void CacheOrdering::updateCache(const uint32_t* c)
         // A vertex that is no corner keeps its remaining count, so only
         // its cache term changes.
         const float valence = from.valence[i];
-        score[v] = table_.cacheTerm(newSlot) + valence;
-        notePartnerBound(v);
+        const float newScore = table_.cacheTerm(newSlot) + valence;
+        score[v] = newScore;
+        oneCornerBound = std::max(oneCornerBound, newScore + partnerBound[v]);
         to.vertex[count] = v;
         to.slot[count] = newSlot;
         to.valence[count++] = valence;
     }
+    oneCornerBound_ = oneCornerBound;
     to.count = count;
     current_ = 1 - current_;
     // The rest falls out of the cache, except hits, which were placed in

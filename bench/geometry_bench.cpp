@@ -2,7 +2,9 @@
 // well-known baselines in the same run: the vertex-cache optimisation
 // against meshoptimizer, the bounding sphere against a one-pass bounding box.
 // After Google Benchmark's table a summary compares optimise with
-// meshoptimizer directly, gives the cache efficiency (ACMR, 16-entry FIFO)
+// meshoptimizer doing the same work (cache order, then vertices renumbered by
+// first use and moved) and the triangle orders alone, gives the cache
+// efficiency (ACMR, 16-entry FIFO)
 // of both outputs and the peak memory of a whole build-optimise-bound
 // pipeline, run in a fresh process.
 
@@ -26,6 +28,7 @@
 #include "geometry/IndexedTriangleSet.h"
 #include "geometry/SmallestEnclosingSphere.h"
 #include "geometry/TriangleMeshBuilder.h"
+#include "geometry/VertexCacheOptimizer.h"
 
 using namespace k7r;
 
@@ -283,31 +286,89 @@ double seconds(std::chrono::steady_clock::duration d)
 // so each side keeps its best time over rounds that alternate between them.
 constexpr int comparisonRounds = 7;
 
-// Best of comparisonRounds of optimize and of meshoptimizer on one mesh;
-// prints one line and returns our time over meshoptimizer's.
+// One attribute array of a set: its data and the bytes of one vertex's
+// element.
+struct AttributeStream {
+    const void* data;
+    size_t elementBytes;
+};
+
+std::vector<AttributeStream> attributeStreams(const IndexedTriangleSet& set)
+{
+    const AttributeStream all[] = {
+        {set.positions, 12}, {set.uv0, 8},     {set.uv1, 8},          {set.uv2, 8},
+        {set.uv3, 8},        {set.normals, 12}, {set.colors, 16},     {set.blendWeights, 16},
+        {set.blendIndices, 4}};
+    std::vector<AttributeStream> present;
+    for (const AttributeStream& stream : all) {
+        if (stream.data != nullptr)
+            present.push_back(stream);
+    }
+    return present;
+}
+
+// meshoptimizer doing what optimize does: the cache order, then vertices
+// renumbered by first use and every attribute array moved to the new
+// numbers (its vertex fetch optimisation, stream by stream).
+void meshoptimizerOptimize(const IndexedTriangleSet& source, const std::vector<uint32_t>& input,
+                           std::vector<uint32_t>& output)
+{
+    const size_t vertexCount = source.numVertices;
+    meshopt_optimizeVertexCache(output.data(), input.data(), input.size(), vertexCount);
+    std::vector<uint32_t> remap(vertexCount);
+    meshopt_optimizeVertexFetchRemap(remap.data(), output.data(), output.size(), vertexCount);
+    meshopt_remapIndexBuffer(output.data(), output.data(), output.size(), remap.data());
+    std::vector<unsigned char> moved;
+    for (const AttributeStream& stream : attributeStreams(source)) {
+        moved.resize(vertexCount * stream.elementBytes);
+        meshopt_remapVertexBuffer(moved.data(), stream.data, vertexCount, stream.elementBytes,
+                                  remap.data());
+        benchmark::DoNotOptimize(moved.data());
+    }
+}
+
+template <typename Clock>
+double secondsSince(typename Clock::time_point start)
+{
+    return seconds(Clock::now() - start);
+}
+
+// Best of comparisonRounds of optimize and of meshoptimizer doing the same
+// work on one mesh, and of the triangle orders alone; prints two lines and
+// returns the whole optimisation's time over meshoptimizer's.
 double compareOnMesh(const char* name, const IndexedTriangleSet& source)
 {
-    double ours = 1e30;
-    double theirs = 1e30;
+    using Clock = std::chrono::steady_clock;
+    double ours = 1e30, theirs = 1e30, ourOrder = 1e30, theirOrder = 1e30;
     std::vector<uint32_t> ourOutput;
     const std::vector<uint32_t> input = indicesOf(source);
     std::vector<uint32_t> theirOutput(input.size());
+    std::vector<uint32_t> orderOutput(input.size());
+    const uint32_t triangles = source.numIndices / 3;
     for (int round = 0; round < comparisonRounds; ++round) {
         std::unique_ptr<IndexedTriangleSet> set(source.clone());
-        auto start = std::chrono::steady_clock::now();
+        auto start = Clock::now();
         set->optimize();
-        ours = std::min(ours, seconds(std::chrono::steady_clock::now() - start));
+        ours = std::min(ours, secondsSince<Clock>(start));
         ourOutput = indicesOf(*set);
-        start = std::chrono::steady_clock::now();
-        meshopt_optimizeVertexCache(theirOutput.data(), input.data(), input.size(),
+        start = Clock::now();
+        meshoptimizerOptimize(source, input, theirOutput);
+        theirs = std::min(theirs, secondsSince<Clock>(start));
+        start = Clock::now();
+        optimizeVertexCache(triangles, 0, source.numVertices, input.data(), orderOutput.data());
+        ourOrder = std::min(ourOrder, secondsSince<Clock>(start));
+        start = Clock::now();
+        meshopt_optimizeVertexCache(orderOutput.data(), input.data(), input.size(),
                                     source.numVertices);
-        theirs = std::min(theirs, seconds(std::chrono::steady_clock::now() - start));
+        theirOrder = std::min(theirOrder, secondsSince<Clock>(start));
     }
     std::printf("%s (%u triangles): optimize %.3f s, meshoptimizer %.3f s, ratio %.2f; "
                 "ACMR (FIFO 16) input %.3f, optimize %.3f, meshoptimizer %.3f\n",
-                name, source.numIndices / 3, ours, theirs, ours / theirs,
+                name, triangles, ours, theirs, ours / theirs,
                 fifoAcmr(input, source.numVertices), fifoAcmr(ourOutput, source.numVertices),
                 fifoAcmr(theirOutput, source.numVertices));
+    std::printf("%s, triangle order alone: ours %.3f s, meshoptimizer %.3f s, ratio %.2f\n", name,
+                ourOrder, theirOrder, ourOrder / theirOrder);
     return ours / theirs;
 }
 

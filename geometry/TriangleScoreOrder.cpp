@@ -74,10 +74,12 @@ void TriangleScoreOrder::finish()
         groupScore_.push_back(scoreOfGroup_[g]);
         groupEnd_.push_back(next);
     }
-    triangles_.reset(new uint32_t[added_]);
-    for (uint32_t t = 0; t < added_; ++t)
-        triangles_[starts[groupOfTriangle_[t]]++] = t;
-    count_ = added_;
+    triangles_.reset(new uint32_t[next]);
+    for (uint32_t t = 0; t < added_; ++t) {
+        if (groupOfTriangle_[t] != leftOut)
+            triangles_[starts[groupOfTriangle_[t]]++] = t;
+    }
+    count_ = next;
     groupOfTriangle_.reset();
 }
 

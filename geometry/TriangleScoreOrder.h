@@ -23,11 +23,16 @@ public:
     // Starts a sort of triangleCount triangles, which add then receives in
     // order 0, 1, ...
     void start(uint32_t triangleCount);
-    // Adds the next triangle with its score, which must be positive. Returns
-    // false, and leaves the order empty, when the scores take more than
-    // maxDistinctScores values; nothing more may be added then.
+    // Adds the next triangle with its score; a triangle whose score is not
+    // positive is left out of the order. Returns false, and leaves the order
+    // empty, when the scores take more than maxDistinctScores values;
+    // nothing more may be added then.
     bool add(float score)
     {
+        if (!(score > 0.0f)) {
+            groupOfTriangle_[added_++] = leftOut;
+            return true;
+        }
         uint32_t bits;
         std::memcpy(&bits, &score, sizeof bits);
         // Neighbouring triangles often score alike.
@@ -70,6 +75,8 @@ public:
     }
 
 private:
+    static constexpr uint16_t leftOut = 0xFFFF;
+
     uint32_t groupOf(uint32_t scoreBits);
     void clear();
 

@@ -19,7 +19,7 @@ constexpr uint32_t none = 0xFFFFFFFFu;
 // The state of an emitted triangle, in place of its cached-corner count.
 constexpr uint8_t emitted = 0xFF;
 
-// A triangle with at least one cached corner, with its corners at hand so
+// A triangle with at least two cached corners, with its corners at hand so
 // that scoring it reads nothing but vertex scores.
 struct HotTriangle {
     uint32_t vertices[3];
@@ -63,15 +63,20 @@ struct VertexState {
 };
 
 // The greedy ordering. Instead of scanning every triangle at every step, it
-// keeps two candidate groups whose best member is the full scan's choice:
-// triangles with a cached corner ("hot"), kept in one dense array and
-// rescored each step, and triangles without one ("cold"), whose score
-// cannot change until a corner enters the cache. A triangle joins the hot
-// array when its first corner enters the cache and leaves it when emitted
-// or when its last cached corner falls out; then it turns cold with its now
-// fixed score. Cold triangles are ordered by selection key: those never hot
-// in the order of their starting scores, sorted once, and those that cooled
-// later in a max-heap. Old entries of either are dropped only when they
+// keeps candidate groups whose best member is the full scan's choice:
+// triangles with two or three cached corners ("hot"), kept in one dense
+// array and rescored each step; triangles with one cached corner, found
+// through the lists of the cached vertices and scored only when a bound
+// says they could beat the best hot triangle, which they seldom can; and
+// triangles without one ("cold"), whose score cannot change until a corner
+// enters the cache. A triangle joins the hot array when its second corner
+// enters the cache and leaves it when emitted or when it is left with one
+// cached corner; when its last cached corner falls out it turns cold with
+// its now fixed score. Cold triangles are ordered by selection key: those never hot
+// in the order of their starting scores, and those that cooled later in a
+// max-heap. The first order is sorted only when first needed, as often it
+// never is: until then the best starting key stands for it, as no triangle
+// that was never hot scores above it. Old entries of either are dropped only when they
 // reach the front, and the cold side is looked at only when its front could
 // beat the best hot triangle. Triangles that turn cold wait in a pending
 // list, which goes into the heap only when its best could matter; most of
@@ -87,12 +92,20 @@ public:
 
 private:
     uint32_t countCorners(uint32_t vertexCount);
-    void buildTriangleListsAndColdOrder();
+    void buildTriangleLists();
+    void buildColdOrder();
     float triangleScore(const uint32_t* c) const
     {
         return (score_[c[0]] + score_[c[1]]) + score_[c[2]];
     }
-    uint64_t bestHot() const;
+    uint64_t bestHot();
+    uint64_t bestWithOneCachedCorner(uint32_t v, uint64_t best);
+    float partnerScores(const uint32_t* c, uint32_t v) const;
+    void raisePartnerBounds(const uint32_t* c);
+    void notePartnerBound(uint32_t v)
+    {
+        oneCornerBound_ = std::max(oneCornerBound_, score_[v] + partnerBound_[v]);
+    }
     uint64_t bestOf(uint64_t hotKey);
     void flushPending();
     // Whether a cold entry still stands for its triangle: the triangle is
@@ -122,7 +135,7 @@ private:
     };
     void updateCache(const uint32_t* c);
     uint32_t placeCorners(const uint32_t* c, LiveList& to);
-    static uint32_t keepTail(const LiveList& from, uint32_t first, LiveList& to, uint32_t count);
+    uint32_t keepTail(const LiveList& from, uint32_t first, LiveList& to, uint32_t count);
     void noteEntered(const uint32_t* c, uint32_t hits);
     template <typename Visit>
     void visitLiveTriangles(uint32_t v, Visit visit);
@@ -138,16 +151,29 @@ private:
     // The score is kept current for every vertex that has live
     // triangles; a finished vertex's are never read again.
     std::unique_ptr<float[]> score_;
+    // Per cached vertex: at least the sum of the scores of the two other
+    // corners of each live triangle whose only cached corner it is. Those
+    // corners are outside the cache, so their scores hold until one enters,
+    // which gives the triangle a second cached corner. Negative for a vertex
+    // outside the cache.
+    std::vector<float> partnerBound_;
+    // The largest score plus partner bound over the cached vertices: at
+    // least the score of every triangle with one cached corner.
+    float oneCornerBound_ = 0.0f;
     std::unique_ptr<uint32_t[]> triangleLists_;
     // Per triangle: how many of its corners are cached (counted per corner
-    // like the lists), or emitted; and its place in hot_ while it is hot.
+    // like the lists), or emitted; and its place in hot_ while it has two
+    // or more.
     std::vector<uint8_t> state_;
     std::unique_ptr<uint32_t[]> hotPosition_;
     std::vector<HotTriangle> hot_;
     // Cold triangles: those that were never hot, in the order of their
     // scores at the start, and the heap of selection keys for those that
-    // have cooled since (or for all, when the start's scores take too many
-    // values to be sorted).
+    // have cooled since (or for all, when the scores take too many values
+    // to be sorted). Until the order is built, the best key at the start
+    // stands for it.
+    uint64_t startBest_ = 0;
+    bool coldOrderBuilt_ = false;
     TriangleScoreOrder initial_;
     std::vector<uint64_t> cold_;
     std::vector<uint64_t> pending_;
@@ -170,8 +196,9 @@ CacheOrdering::CacheOrdering(uint32_t triangleCount, uint32_t vertexCount, Input
       score_(new float[vertexCount]),
       table_(countCorners(vertexCount))
 {
-    buildTriangleListsAndColdOrder();
+    buildTriangleLists();
     state_.assign(triangleCount_, 0);
+    partnerBound_.assign(vertexCount, -1.0f);
     hotPosition_.reset(new uint32_t[triangleCount_]);
 }
 
@@ -189,10 +216,9 @@ uint32_t CacheOrdering::countCorners(uint32_t vertexCount)
     return largest;
 }
 
-// Gives every vertex its starting score and lists its triangles, and puts
-// the triangles in the order of their starting scores when those take few
-// values, in the heap otherwise; one pass over the input for both.
-void CacheOrdering::buildTriangleListsAndColdOrder()
+// Gives every vertex its starting score and lists its triangles, and notes
+// the best starting key; one pass over the input for both.
+void CacheOrdering::buildTriangleLists()
 {
     uint32_t next = 0;
     for (size_t v = 0; v < vertex_.size(); ++v) {
@@ -202,8 +228,6 @@ void CacheOrdering::buildTriangleListsAndColdOrder()
         score_[v] = table_.score(none, state.remaining);
     }
     triangleLists_.reset(new uint32_t[next]);
-    initial_.start(triangleCount_);
-    bool sorting = true;
     for (uint32_t t = 0; t < triangleCount_; ++t) {
         uint32_t c[3];
         input_.corners(t, c);
@@ -211,23 +235,41 @@ void CacheOrdering::buildTriangleListsAndColdOrder()
             VertexState& state = vertex_[v];
             triangleLists_[state.first + state.listed++] = t;
         }
-        sorting = sorting && initial_.add(triangleScore(c));
+        startBest_ = std::max(startBest_, selectionKey(triangleScore(c), t));
     }
-    if (sorting) {
-        initial_.finish();
-        return;
-    }
-    cold_.resize(triangleCount_);
-    for (uint32_t t = 0; t < triangleCount_; ++t) {
+}
+
+// Puts the cold triangles in the order of their scores when those take few
+// values, into the heap otherwise. Those that cooled may already be in the
+// heap; the copies carry equal keys and select the same.
+void CacheOrdering::buildColdOrder()
+{
+    coldOrderBuilt_ = true;
+    auto coldScore = [this](uint32_t t) {
+        if (state_[t] != 0)
+            return 0.0f;  // left out
         uint32_t c[3];
         input_.corners(t, c);
-        cold_[t] = selectionKey(triangleScore(c), t);
+        return triangleScore(c);
+    };
+    if (initial_.build(triangleCount_, coldScore))
+        return;
+    for (uint32_t t = 0; t < triangleCount_; ++t) {
+        if (state_[t] == 0) {
+            uint32_t c[3];
+            input_.corners(t, c);
+            cold_.push_back(selectionKey(triangleScore(c), t));
+        }
     }
     std::make_heap(cold_.begin(), cold_.end());
 }
 
-// The key of the best hot triangle, or 0.
-uint64_t CacheOrdering::bestHot() const
+// The key of the best triangle with a cached corner, or 0. Those with one
+// cached corner v are scored only when v's score plus its partner bound
+// reaches the best score so far. That sum, added in another order, can
+// fall short of a triangle's score by a few units in the last place, so it
+// is raised by far more than that before the comparison.
+uint64_t CacheOrdering::bestHot()
 {
     const float* score = score_.get();
     uint64_t best = 0;
@@ -235,7 +277,52 @@ uint64_t CacheOrdering::bestHot() const
         const float s = (score[h.vertices[0]] + score[h.vertices[1]]) + score[h.vertices[2]];
         best = std::max(best, selectionKey(s, h.triangle));
     }
+    if (oneCornerBound_ * 1.000001f < scoreOfKey(best))
+        return best;
+    const LiveList& live = lists_[current_];
+    for (uint32_t i = 0; i < live.count; ++i) {
+        const uint32_t v = live.vertex[i];
+        const float bound = (score[v] + partnerBound_[v]) * 1.000001f;
+        if (bound >= scoreOfKey(best))
+            best = bestWithOneCachedCorner(v, best);
+    }
     return best;
+}
+
+// The better of best and the best triangle whose only cached corner is v.
+uint64_t CacheOrdering::bestWithOneCachedCorner(uint32_t v, uint64_t best)
+{
+    visitLiveTriangles(v, [&](uint32_t t, uint8_t cachedCorners) {
+        if (cachedCorners != 1)
+            return;
+        uint32_t c[3];
+        input_.corners(t, c);
+        best = std::max(best, selectionKey(triangleScore(c), t));
+    });
+    return best;
+}
+
+// The scores of the corners of c other than (one naming of) v, added.
+float CacheOrdering::partnerScores(const uint32_t* c, uint32_t v) const
+{
+    if (c[0] == v)
+        return score_[c[1]] + score_[c[2]];
+    if (c[1] == v)
+        return score_[c[0]] + score_[c[2]];
+    return score_[c[0]] + score_[c[1]];
+}
+
+// The triangle of corners c has been left with one cached corner: that
+// corner's partner bound covers it.
+void CacheOrdering::raisePartnerBounds(const uint32_t* c)
+{
+    for (uint32_t k = 0; k < 3; ++k) {
+        float& bound = partnerBound_[c[k]];
+        if (bound >= 0.0f) {
+            bound = std::max(bound, partnerScores(c, c[k]));
+            notePartnerBound(c[k]);
+        }
+    }
 }
 
 // The key of the better of the best hot triangle and the best cold one. Old
@@ -246,7 +333,8 @@ uint64_t CacheOrdering::bestOf(uint64_t hotKey)
     if (pendingBest_ > hotKey)
         flushPending();
     for (;;) {
-        const uint64_t initialTop = initial_.empty() ? 0 : initial_.top();
+        const uint64_t initialTop =
+            !coldOrderBuilt_ ? startBest_ : initial_.empty() ? 0 : initial_.top();
         const uint64_t heapTop = cold_.empty() ? 0 : cold_.front();
         const uint64_t top = std::max(initialTop, heapTop);
         if (top <= hotKey)
@@ -256,8 +344,10 @@ uint64_t CacheOrdering::bestOf(uint64_t hotKey)
         if (top == heapTop) {
             std::pop_heap(cold_.begin(), cold_.end());
             cold_.pop_back();
-        } else {
+        } else if (coldOrderBuilt_) {
             initial_.pop();
+        } else {
+            buildColdOrder();
         }
     }
 }
@@ -299,7 +389,7 @@ void CacheOrdering::removeHot(uint32_t t)
 
 void CacheOrdering::emit(uint32_t t, const uint32_t* c)
 {
-    if (state_[t] != 0)
+    if (state_[t] >= 2)
         removeHot(t);
     state_[t] = emitted;
     for (uint32_t k = 0; k < 3; ++k) {
@@ -331,34 +421,47 @@ void CacheOrdering::visitLiveTriangles(uint32_t v, Visit visit)
 }
 
 // A vertex has entered the cache: each of its triangles counts one more
-// cached corner, and those that had none become hot.
+// cached corner, those that had one become hot, and those that had none
+// set its partner bound.
 void CacheOrdering::warmTrianglesOf(uint32_t v)
 {
-    visitLiveTriangles(v, [this](uint32_t t, uint8_t cachedCorners) {
-        if (cachedCorners == 0)
+    float bound = 0.0f;
+    visitLiveTriangles(v, [&](uint32_t t, uint8_t cachedCorners) {
+        if (cachedCorners == 0) {
+            uint32_t c[3];
+            input_.corners(t, c);
+            bound = std::max(bound, partnerScores(c, v));
+        } else if (cachedCorners == 1) {
             addHot(t);
+        }
         state_[t] = cachedCorners + 1;
     });
+    partnerBound_[v] = bound;
+    notePartnerBound(v);
 }
 
-// A vertex has left the cache: its triangles that no longer have a cached
-// corner become cold.
+// A vertex has left the cache: its triangles left with one cached corner
+// leave the hot array, and those left with none become cold.
 void CacheOrdering::coolTrianglesOf(uint32_t v)
 {
     visitLiveTriangles(v, [this](uint32_t t, uint8_t cachedCorners) {
         state_[t] = cachedCorners - 1;
-        if (cachedCorners == 1)
+        if (cachedCorners == 2) {
+            raisePartnerBounds(hot_[hotPosition_[t]].vertices);
+            removeHot(t);
+        } else if (cachedCorners == 1) {
             makeCold(t);
+        }
     });
 }
 
-// The triangle leaves the hot array with its now fixed score, by way of the
-// pending list.
+// The triangle turns cold with its now fixed score, by way of the pending
+// list.
 void CacheOrdering::makeCold(uint32_t t)
 {
-    const float score = triangleScore(hot_[hotPosition_[t]].vertices);
-    removeHot(t);
-    const uint64_t key = selectionKey(score, t);
+    uint32_t c[3];
+    input_.corners(t, c);
+    const uint64_t key = selectionKey(triangleScore(c), t);
     pendingBest_ = std::max(pendingBest_, key);
     pending_.push_back(key);
 }
@@ -378,9 +481,13 @@ void CacheOrdering::updateCache(const uint32_t* c)
     const uint32_t distinctCount = 1 + (d1 != d0) + (d2 != d0 && d2 != d1);
 
     float* score = score_.get();
+    const float* partnerBound = partnerBound_.data();
     const LiveList& from = lists_[current_];
     LiveList& to = lists_[1 - current_];
+    oneCornerBound_ = 0.0f;
     uint32_t count = placeCorners(c, to);
+    // Kept in a local: the member could be one of the scores written.
+    float oneCornerBound = oneCornerBound_;
     uint32_t hits = 0;  // bit k: corner k was cached
     uint32_t shift = distinctCount;
     const uint32_t fromCount = from.count;
@@ -394,7 +501,9 @@ void CacheOrdering::updateCache(const uint32_t* c)
             if (--shift == 0) {  // later entries move back one place less
                 // Every corner was a hit: the entries after the last one
                 // keep their slots and scores, and none falls out.
+                oneCornerBound_ = oneCornerBound;
                 count = keepTail(from, i + 1, to, count);
+                oneCornerBound = oneCornerBound_;
                 i = fromCount;
                 break;
             }
@@ -406,11 +515,14 @@ void CacheOrdering::updateCache(const uint32_t* c)
         // A vertex that is no corner keeps its remaining count, so only
         // its cache term changes.
         const float valence = from.valence[i];
-        score[v] = table_.cacheTerm(newSlot) + valence;
+        const float newScore = table_.cacheTerm(newSlot) + valence;
+        score[v] = newScore;
+        oneCornerBound = std::max(oneCornerBound, newScore + partnerBound[v]);
         to.vertex[count] = v;
         to.slot[count] = newSlot;
         to.valence[count++] = valence;
     }
+    oneCornerBound_ = oneCornerBound;
     to.count = count;
     current_ = 1 - current_;
     // The rest falls out of the cache, except hits, which were placed in
@@ -423,6 +535,7 @@ void CacheOrdering::updateCache(const uint32_t* c)
             continue;
         }
         score[v] = from.valence[i];  // the score without a cache term
+        partnerBound_[v] = -1.0f;
         evicted_[evictedCount_++] = v;
     }
     noteEntered(c, hits);
@@ -433,6 +546,8 @@ void CacheOrdering::updateCache(const uint32_t* c)
 uint32_t CacheOrdering::keepTail(const LiveList& from, uint32_t first, LiveList& to, uint32_t count)
 {
     const uint32_t tail = from.count - first;
+    for (uint32_t i = first; i < from.count; ++i)
+        notePartnerBound(from.vertex[i]);
     std::copy_n(from.vertex + first, tail, to.vertex + count);
     std::copy_n(from.slot + first, tail, to.slot + count);
     std::copy_n(from.valence + first, tail, to.valence + count);
@@ -452,6 +567,7 @@ uint32_t CacheOrdering::placeCorners(const uint32_t* c, LiveList& to)
         const uint32_t remaining = vertex_[v].remaining;
         score_[v] = table_.score(slot, remaining);
         if (remaining > 0) {
+            notePartnerBound(v);
             to.vertex[count] = v;
             to.slot[count] = slot;
             to.valence[count++] = table_.valenceTerm(remaining);
@@ -481,7 +597,7 @@ void CacheOrdering::run(uint32_t firstVertex, Index* output)
     for (uint32_t step = 0; step < triangleCount_; ++step) {
         const uint32_t t = triangleOfKey(bestOf(bestHot()));
         uint32_t c[3];
-        if (state_[t] != 0)
+        if (state_[t] >= 2)
             std::copy_n(hot_[hotPosition_[t]].vertices, 3, c);
         else
             input_.corners(t, c);

@@ -31,6 +31,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Their test presets run a failed test once more: Wine itself, not the
+# program, now and then ends a run in a fresh prefix at once, with a failure
+# status and no output (seen once in some thousands of runs). A fault of the
+# program fails both runs; the Linux stages run every test once, no retry.
 for preset in windows-x64 windows-x64-2015 windows-x86; do
   echo "=== $preset"
   cmake --preset "$preset"

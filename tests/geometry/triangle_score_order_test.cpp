@@ -1,6 +1,7 @@
 // The starting order of the cache ordering's cold triangles: highest score
 // first, the earlier triangle first among equal scores, and a refusal when
-// the scores take too many values to be sorted by counting.
+// the scores take too many values to be sorted by counting; triangles
+// without a positive score are left out.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,18 @@ TEST(TriangleScoreOrder, HighestScoreFirstThenEarliestTriangle)
                             [&](uint32_t t) { return scores[t]; }));
     EXPECT_EQ(order.top(), selectionKey(3.0f, 1));
     EXPECT_EQ(drain(order), (std::vector<uint32_t>{1, 4, 5, 0, 2, 6, 3}));
+}
+
+TEST(TriangleScoreOrder, LeavesOutTrianglesWithoutPositiveScore)
+{
+    // Taken and hot triangles are left out when the order is built mid-way.
+    const std::vector<float> scores = {0.0f, 2.0f, -1.0f, 3.0f, 0.0f, 2.0f};
+    TriangleScoreOrder order;
+    ASSERT_TRUE(order.build(static_cast<uint32_t>(scores.size()),
+                            [&](uint32_t t) { return scores[t]; }));
+    EXPECT_EQ(drain(order), (std::vector<uint32_t>{3, 1, 5}));
+    EXPECT_TRUE(order.build(2, [](uint32_t) { return 0.0f; }));
+    EXPECT_TRUE(order.empty());
 }
 
 TEST(TriangleScoreOrder, RefusesMoreDistinctScoresThanItsLimit)

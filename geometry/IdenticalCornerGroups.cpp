@@ -126,7 +126,6 @@ void IdenticalCornerGrouping::reserve(size_t corners)
 {
     groups.groupOf.reserve(corners);
     groups.next.reserve(corners);
-    groups.tangents.reserve(3 * corners);
     // A smooth closed mesh has about one group per six corners; more make
     // the list grow.
     groups.records.reserve(corners / 4);
@@ -175,8 +174,6 @@ IdenticalCornerGroups IdenticalCornerGrouping::finish()
 // groups with these bits (later ones lie further along the path).
 void IdenticalCornerGrouping::place(const BuilderVertex& vertex, uint64_t hash)
 {
-    for (int k = 0; k < 3; ++k)
-        groups.tangents.push_back(vertex.tangent[k]);
     groups.next.push_back(IdenticalCornerGroups::none);
     if (std::isnan(vertex.tangent[3])) {
         start(vertex);
@@ -187,7 +184,7 @@ void IdenticalCornerGrouping::place(const BuilderVertex& vertex, uint64_t hash)
         recentGroup.group != IdenticalCornerGroups::none) {
         const BuilderVertex& head = groups.records[recentGroup.group];
         if (sameComparedBits(head, vertex) && !tangentsPointApart(head, vertex)) {
-            join(recentGroup.group);
+            join(recentGroup.group, vertex);
             return;
         }
     }
@@ -220,7 +217,7 @@ void IdenticalCornerGrouping::placeThroughTable(const BuilderVertex& vertex, uin
         if (!sameComparedBits(head, vertex))
             continue;
         if (!tangentsPointApart(head, vertex)) {
-            join(slot.group);
+            join(slot.group, vertex);
             if (!sameBitsBefore)
                 recentGroup = slot;
             return;
@@ -243,15 +240,14 @@ uint32_t IdenticalCornerGrouping::start(const BuilderVertex& vertex)
     return group;
 }
 
-void IdenticalCornerGrouping::join(uint32_t group)
+void IdenticalCornerGrouping::join(uint32_t group, const BuilderVertex& vertex)
 {
     const uint32_t corner = static_cast<uint32_t>(cornerCount());
     groups.next[tails[group]] = corner;
     tails[group] = corner;
     float* sum = &groups.tangentSums[3 * static_cast<size_t>(group)];
-    const float* tangent = &groups.tangents[3 * static_cast<size_t>(corner)];
     for (int k = 0; k < 3; ++k)
-        sum[k] += tangent[k];
+        sum[k] += vertex.tangent[k];
     groups.groupOf.push_back(group);
 }
 

@@ -15,8 +15,8 @@ namespace k7r {
 // aside), with a handedness that is a number and a tangent direction that
 // does not point apart from the group's first corner. Every member compares
 // equal to that first corner, so the group can be sorted and swept as one.
-// Only the first corner's record is kept; of every other corner, its tangent
-// direction, which is all that welding reads of it.
+// Only the first corner's record is kept: welding reads no more of the
+// others than their tangent directions, which its caller can give.
 struct IdenticalCornerGroups {
     static constexpr uint32_t none = 0xFFFFFFFFu;
 
@@ -29,8 +29,6 @@ struct IdenticalCornerGroups {
     std::vector<uint32_t> groupOf;
     // Per corner: the next corner of its group (ascending), or none.
     std::vector<uint32_t> next;
-    // Per corner, three floats: its tangent direction.
-    std::vector<float> tangents;
     // Per group, three floats: the tangent directions of its corners added
     // up in ascending corner order, starting from the first corner's.
     std::vector<float> tangentSums;
@@ -63,7 +61,7 @@ private:
     void place(const BuilderVertex& vertex, uint64_t hash);
     void placeThroughTable(const BuilderVertex& vertex, uint64_t hash, Slot& recentGroup);
     uint32_t start(const BuilderVertex& vertex);
-    void join(uint32_t group);
+    void join(uint32_t group, const BuilderVertex& vertex);
     void insert(uint32_t group, uint64_t hash);
     // A table of `capacity` slots (a power of 2) holding the groups so far.
     void rebuildTable(size_t capacity);

@@ -79,11 +79,17 @@ void TriangleMeshBuilder::addCorners(const BuilderVertex* const* corners, int32_
         groupArrivingCorners();
 }
 
+// The corners' tangents are the builder's own: worked out when the flags
+// ask for tangents, zero otherwise. Welding can then work any corner's out
+// again (cornerTangent), so none is kept.
 void TriangleMeshBuilder::groupArrivingCorners()
 {
     if ((flags & VertexAttribute::tangent) != 0) {
         for (size_t first = 0; first < arriving.size(); first += 3)
             computeTriangleCornerTangents(&arriving[first]);
+    } else {
+        for (BuilderVertex& corner : arriving)
+            std::fill(corner.tangent, corner.tangent + 4, 0.0f);
     }
     cornerGroups.add(arriving.data(), arriving.size());
     arriving.clear();
@@ -99,8 +105,8 @@ void TriangleMeshBuilder::computeTangents()
 // their first corners, so no unequal corner that the sort places among them
 // can split them; the sort also has fewer items. Survivors and renumbering
 // are then worked out per group, and each corner looks up its group's.
-// Loose corners are grouped here and freed once grouped; corners grouped
-// while adding were never kept. The builder holds loose (welded) vertices
+// Loose corners are freed once the runs are known; corners grouped while
+// adding were never kept. The builder holds loose (welded) vertices
 // afterwards.
 void TriangleMeshBuilder::weldVertices()
 {
@@ -110,21 +116,44 @@ void TriangleMeshBuilder::weldVertices()
         grouping ? cornerGroups.finish() : groupIdenticalCorners(vertices);
     grouping = false;
     std::vector<BuilderVertex>().swap(arriving);
-    std::vector<BuilderVertex>().swap(vertices);
+    std::vector<BuilderVertex> loose;
+    loose.swap(vertices);
     if (groups.records.empty())
         return;
     std::vector<uint32_t> numbers(groups.records.size());
     std::iota(numbers.begin(), numbers.end(), 0u);
     const std::vector<uint32_t> survivorOf =
-        mergeRuns(sortVertexNumbers(numbers, groups.records), groups);
-    // The member links and tangents have served; freed before the
-    // renumbering's own table is made.
+        mergeRuns(sortVertexNumbers(numbers, groups.records), groups, loose);
+    // The loose corners, member links and tangent sums have served; freed
+    // before the renumbering's own table is made.
+    std::vector<BuilderVertex>().swap(loose);
     std::vector<uint32_t>().swap(numbers);
     std::vector<uint32_t>().swap(groups.next);
     std::vector<uint32_t>().swap(groups.heads);
-    std::vector<float>().swap(groups.tangents);
     std::vector<float>().swap(groups.tangentSums);
     compactVertices(groups, survivorOf);
+}
+
+// A corner's tangent direction, of which welding keeps no copy: that of the
+// loose corner when the corners were given loose. Grouped as they came, it
+// is worked out again from the corner's triangle, whose corners' groups hold
+// their positions, normals and texture coordinates bit for bit (their first
+// records' tangents may hold run sums, which the working out replaces), or
+// zero without tangents.
+const float* TriangleMeshBuilder::cornerTangent(uint32_t corner, const IdenticalCornerGroups& groups,
+                                                const std::vector<BuilderVertex>& loose,
+                                                BuilderVertex* scratch) const
+{
+    static const float zero[3] = {0.0f, 0.0f, 0.0f};
+    if (!loose.empty())
+        return loose[corner].tangent;
+    if ((flags & VertexAttribute::tangent) == 0)
+        return zero;
+    const size_t first = corner - corner % 3;
+    for (size_t k = 0; k < 3; ++k)
+        scratch[k] = groups.records[groups.groupOf[first + k]];
+    computeTriangleCornerTangents(scratch);
+    return scratch[corner % 3].tangent;
 }
 
 // Each run starts at a group f and takes every following group whose
@@ -134,11 +163,13 @@ void TriangleMeshBuilder::weldVertices()
 // joining group likewise. The sort items' numbers are group numbers.
 // Returns, per group, the group whose first corner survives for it.
 std::vector<uint32_t> TriangleMeshBuilder::mergeRuns(const std::vector<VertexSortItem>& sorted,
-                                                     IdenticalCornerGroups& groups)
+                                                     IdenticalCornerGroups& groups,
+                                                     const std::vector<BuilderVertex>& loose) const
 {
     std::vector<BuilderVertex>& records = groups.records;
     std::vector<uint32_t> survivorOf(records.size());
-    auto tangentOf = [&](uint32_t corner) { return &groups.tangents[3 * static_cast<size_t>(corner)]; };
+    BuilderVertex scratch[3];
+    auto tangentOf = [&](uint32_t corner) { return cornerTangent(corner, groups, loose, scratch); };
     auto joinsRun = [&](const VertexSortItem& first, const VertexSortItem& head) {
         if (compareSortItems(first, head, records.data()) != 0)
             return false;
@@ -162,8 +193,9 @@ std::vector<uint32_t> TriangleMeshBuilder::mergeRuns(const std::vector<VertexSor
             survivorOf[joining] = group;
             for (uint32_t m = groups.heads[joining]; m != IdenticalCornerGroups::none;
                  m = groups.next[m]) {
+                const float* tangent = tangentOf(m);
                 for (int k = 0; k < 3; ++k)
-                    sum[k] += tangentOf(m)[k];
+                    sum[k] += tangent[k];
             }
             ++next;
         }

@@ -55,8 +55,11 @@ public:
     VertexAttributes flags = 0;
 
 private:
-    static std::vector<uint32_t> mergeRuns(const std::vector<VertexSortItem>& sorted,
-                                           IdenticalCornerGroups& groups);
+    std::vector<uint32_t> mergeRuns(const std::vector<VertexSortItem>& sorted,
+                                    IdenticalCornerGroups& groups,
+                                    const std::vector<BuilderVertex>& loose) const;
+    const float* cornerTangent(uint32_t corner, const IdenticalCornerGroups& groups,
+                               const std::vector<BuilderVertex>& loose, BuilderVertex* scratch) const;
     void compactVertices(IdenticalCornerGroups& groups, const std::vector<uint32_t>& survivorOf);
     void fillVertexArrays(IndexedTriangleSet& set);
     template <typename Index>

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <random>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "geometry/CompareVertices.h"
+#include "geometry/IdenticalCornerGroups.h"
 #include "geometry/TriangleMeshBuilder.h"
 #include "tests/geometry/MeshBuilderFixture.h"
 #include "tests/geometry/TestMeshes.h"
@@ -292,6 +294,92 @@ TEST_F(MeshBuilderTest, CornersNameVerticesTheyCompareEqualTo)
                 EXPECT_NEAR(builder.vertices[v].tangent[k], tangentSum[v][k], 1e-4f)
                     << "vertex " << v;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Triangles of a jittered grid: points snap to a 0.00003 lattice, so that
+// corners of a point are often bitwise alike and neighbouring points often
+// within the tolerance; UVs are mirrored in places, so that tangents differ
+// in handedness and some point apart; the normals lean a little.
+std::vector<BuilderVertex> jitteredGridCorners(uint32_t seed, int side)
+{
+    std::mt19937 random(seed);
+    auto lattice = [&random](int span) { return static_cast<float>(random() % span) * 0.00003f; };
+    std::vector<BuilderVertex> points(static_cast<size_t>((side + 1) * (side + 1)));
+    for (size_t p = 0; p < points.size(); ++p) {
+        const float x = static_cast<float>(p % (side + 1)) * 0.0001f;
+        const float y = static_cast<float>(p / (side + 1)) * 0.0001f;
+        points[p] = at(x + lattice(3), y + lattice(3), lattice(2));
+        points[p].normal[0] = lattice(4);
+        points[p].normal[2] = 1.0f;
+        points[p].uv[0][0] = (random() % 5 == 0 ? -x : x) + lattice(2);
+        points[p].uv[0][1] = y;
+        points[p].weights[0] = 1.0f;
+    }
+    std::vector<BuilderVertex> corners;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const size_t a = static_cast<size_t>(row * (side + 1) + column);
+            const size_t quad[4] = {a, a + 1, a + side + 2, a + side + 1};
+            for (size_t k : {0, 1, 2, 0, 2, 3})
+                corners.push_back(points[quad[k]]);
+        }
+    }
+    return corners;
+}
+
+// Corners grouped as they arrive weld exactly as the same corners given
+// loose: with and without tangents, across many arrival batches, with the
+// grouping's table reserved or grown, and with runs that join groups.
+TEST_F(MeshBuilderTest, GroupingWhileAddingWeldsAsLooseCorners)
+{
+    struct Case {
+        uint32_t seed;
+        int side;
+        VertexAttributes flags;
+        bool reserve;
+    };
+    const VertexAttributes withTangents = VertexAttribute::uv0 | VertexAttribute::tangent;
+    for (const Case& c : {Case{1, 30, withTangents, true}, Case{2, 30, withTangents, false},
+                          Case{3, 12, VertexAttribute::uv0, true}}) {
+        SCOPED_TRACE(c.seed);
+        const std::vector<BuilderVertex> corners = jitteredGridCorners(c.seed, c.side);
+        const uint32_t triangles = static_cast<uint32_t>(corners.size() / 3);
+        TriangleMeshBuilder grouped;
+        grouped.init(true);
+        grouped.setFlags(c.flags);
+        builder.init();
+        builder.setFlags(c.flags);
+        if (c.reserve) {
+            grouped.reserveTriangles(triangles);
+            builder.reserveTriangles(triangles);
+        }
+        for (size_t t = 0; t < corners.size(); t += 3) {
+            const BuilderVertex* three[3] = {&corners[t], &corners[t + 1], &corners[t + 2]};
+            grouped.addCorners(three, static_cast<int32_t>(t % 2));
+            builder.addCorners(three, static_cast<int32_t>(t % 2));
+        }
+        EXPECT_TRUE(grouped.vertices.empty());
+        if ((c.flags & VertexAttribute::tangent) != 0) {
+            grouped.computeTangents();
+            builder.computeTangents();
+        }
+        grouped.weldVertices();
+        builder.weldVertices();
+        // Runs of more than one group happened: fewer vertices than groups
+        // of bitwise-identical corners would give.
+        EXPECT_LT(builder.vertices.size(), groupIdenticalCorners(corners).records.size());
+        ASSERT_EQ(grouped.vertices.size(), builder.vertices.size());
+        for (size_t v = 0; v < builder.vertices.size(); ++v)
+            ASSERT_EQ(std::memcmp(&grouped.vertices[v], &builder.vertices[v], sizeof(BuilderVertex)), 0) << v;
+        ASSERT_EQ(grouped.triangles.size(), builder.triangles.size());
+        for (size_t t = 0; t < builder.triangles.size(); ++t)
+            ASSERT_EQ(std::memcmp(&grouped.triangles[t], &builder.triangles[t], sizeof(BuilderTriangle)), 0) << t;
+        grouped.release();
     }
 }
 

@@ -125,7 +125,6 @@ uint64_t hashOf(const BuilderVertex& v)
 void IdenticalCornerGrouping::reserve(size_t corners)
 {
     groups.groupOf.reserve(corners);
-    groups.next.reserve(corners);
     // A smooth closed mesh has about one group per six corners; more make
     // the list grow.
     groups.records.reserve(corners / 4);
@@ -174,7 +173,6 @@ IdenticalCornerGroups IdenticalCornerGrouping::finish()
 // groups with these bits (later ones lie further along the path).
 void IdenticalCornerGrouping::place(const BuilderVertex& vertex, uint64_t hash)
 {
-    groups.next.push_back(IdenticalCornerGroups::none);
     if (std::isnan(vertex.tangent[3])) {
         start(vertex);
         return;
@@ -226,14 +224,10 @@ void IdenticalCornerGrouping::placeThroughTable(const BuilderVertex& vertex, uin
     }
 }
 
-// The corner being placed is the next number, cornerCount().
 uint32_t IdenticalCornerGrouping::start(const BuilderVertex& vertex)
 {
-    const uint32_t corner = static_cast<uint32_t>(cornerCount());
-    const uint32_t group = static_cast<uint32_t>(groups.heads.size());
+    const uint32_t group = static_cast<uint32_t>(groups.records.size());
     groups.records.push_back(vertex);
-    groups.heads.push_back(corner);
-    tails.push_back(corner);
     for (int k = 0; k < 3; ++k)
         groups.tangentSums.push_back(vertex.tangent[k]);
     groups.groupOf.push_back(group);
@@ -242,9 +236,6 @@ uint32_t IdenticalCornerGrouping::start(const BuilderVertex& vertex)
 
 void IdenticalCornerGrouping::join(uint32_t group, const BuilderVertex& vertex)
 {
-    const uint32_t corner = static_cast<uint32_t>(cornerCount());
-    groups.next[tails[group]] = corner;
-    tails[group] = corner;
     float* sum = &groups.tangentSums[3 * static_cast<size_t>(group)];
     for (int k = 0; k < 3; ++k)
         sum[k] += vertex.tangent[k];

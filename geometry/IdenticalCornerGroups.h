@@ -23,12 +23,8 @@ struct IdenticalCornerGroups {
     // Per group, in the order of their first corners: that corner's record.
     // A group's number is its place in this list.
     std::vector<BuilderVertex> records;
-    // Per group: its first corner.
-    std::vector<uint32_t> heads;
     // Per corner: the number of its group.
     std::vector<uint32_t> groupOf;
-    // Per corner: the next corner of its group (ascending), or none.
-    std::vector<uint32_t> next;
     // Per group, three floats: the tangent directions of its corners added
     // up in ascending corner order, starting from the first corner's.
     std::vector<float> tangentSums;
@@ -74,7 +70,6 @@ private:
     // their probe path.
     std::vector<Slot> recent;
     size_t tabled = 0;             // groups in the table
-    std::vector<uint32_t> tails;   // last corner of every group so far
 };
 
 // Every corner of the list, grouped.

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "geometry/CompareVertices.h"
+#include "geometry/CornerGroupMembers.h"
 #include "geometry/IdenticalCornerGroups.h"
 #include "geometry/TriangleListSort.h"
 #include "geometry/VertexMergeSort.h"
@@ -124,12 +125,10 @@ void TriangleMeshBuilder::weldVertices()
     std::iota(numbers.begin(), numbers.end(), 0u);
     const std::vector<uint32_t> survivorOf =
         mergeRuns(sortVertexNumbers(numbers, groups.records), groups, loose);
-    // The loose corners, member links and tangent sums have served; freed
-    // before the renumbering's own table is made.
+    // The loose corners and tangent sums have served; freed before the
+    // renumbering's own table is made.
     std::vector<BuilderVertex>().swap(loose);
     std::vector<uint32_t>().swap(numbers);
-    std::vector<uint32_t>().swap(groups.next);
-    std::vector<uint32_t>().swap(groups.heads);
     std::vector<float>().swap(groups.tangentSums);
     compactVertices(groups, survivorOf);
 }
@@ -168,15 +167,17 @@ std::vector<uint32_t> TriangleMeshBuilder::mergeRuns(const std::vector<VertexSor
 {
     std::vector<BuilderVertex>& records = groups.records;
     std::vector<uint32_t> survivorOf(records.size());
+    CornerGroupMembers members(groups.groupOf, records.size());
     BuilderVertex scratch[3];
     auto tangentOf = [&](uint32_t corner) { return cornerTangent(corner, groups, loose, scratch); };
+    // Every corner of the group after its first, which is the record.
     auto joinsRun = [&](const VertexSortItem& first, const VertexSortItem& head) {
         if (compareSortItems(first, head, records.data()) != 0)
             return false;
         const float* survivor = records[first.number].tangent;
-        const uint32_t end = IdenticalCornerGroups::none;
-        for (uint32_t m = groups.next[groups.heads[head.number]]; m != end; m = groups.next[m]) {
-            if (directionsPointApart(survivor, tangentOf(m)))
+        const uint32_t* end = members.last(head.number);
+        for (const uint32_t* m = members.first(head.number) + 1; m != end; ++m) {
+            if (directionsPointApart(survivor, tangentOf(*m)))
                 return false;
         }
         return true;
@@ -191,9 +192,9 @@ std::vector<uint32_t> TriangleMeshBuilder::mergeRuns(const std::vector<VertexSor
         while (next < sorted.size() && joinsRun(sorted[at], sorted[next])) {
             const uint32_t joining = sorted[next].number;
             survivorOf[joining] = group;
-            for (uint32_t m = groups.heads[joining]; m != IdenticalCornerGroups::none;
-                 m = groups.next[m]) {
-                const float* tangent = tangentOf(m);
+            const uint32_t* end = members.last(joining);
+            for (const uint32_t* m = members.first(joining); m != end; ++m) {
+                const float* tangent = tangentOf(*m);
                 for (int k = 0; k < 3; ++k)
                     sum[k] += tangent[k];
             }

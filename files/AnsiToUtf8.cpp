@@ -1,5 +1,7 @@
 #include "files/AnsiToUtf8.h"
 
+#include "files/WidePath.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -26,12 +28,9 @@ std::string ansiToUtf8(const std::string& text)
         return text;
     std::basic_string<WCHAR> wide(static_cast<std::size_t>(units), WCHAR(0));
     MultiByteToWideChar(CP_ACP, 0, text.data(), bytes, &wide[0], units);
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
-    if (length <= 0)
-        return text;
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, &utf8[0], length, nullptr, nullptr);
-    return utf8;
+    // Empty only when the conversion failed: there is at least one unit.
+    const std::string utf8 = fromWideText(wide.data(), units);
+    return utf8.empty() ? text : utf8;
 }
 
 } // namespace k7r

@@ -36,17 +36,20 @@ bool unitToAnsi(char16_t unit, char& byte)
     return false;
 }
 
+std::string utf16ToAnsi(const char16_t* text, std::size_t length, char missing, bool& usedMissing)
+{
+    std::string bytes(length, missing);
+    usedMissing = false;
+    for (std::size_t k = 0; k < length; ++k)
+        usedMissing = !unitToAnsi(text[k], bytes[k]) || usedMissing;
+    return bytes;
+}
+
 std::string utf8ToAnsi(const std::string& text)
 {
     const std::u16string units = utf8ToUtf16(text);
-    std::string out;
-    out.reserve(units.size());
-    for (char16_t unit : units) {
-        char byte = '?';
-        unitToAnsi(unit, byte);
-        out += byte;
-    }
-    return out;
+    bool usedMissing = false;
+    return utf16ToAnsi(units.data(), units.size(), '?', usedMissing);
 }
 
 } // namespace k7r_win32

@@ -4,6 +4,7 @@
 // 0x80-0x9F.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace k7r_win32 {
@@ -16,6 +17,12 @@ char16_t ansiToUnit(unsigned char byte);
 // The byte of a UTF-16 unit; false when the code page has no such character.
 // A surrogate has none: a character outside the BMP is two missing units.
 bool unitToAnsi(char16_t unit, char& byte);
+
+// UTF-16 units in the code page, unit by unit as Windows converts to a
+// single-byte code page: a character outside the BMP is two missing units.
+// Each unit the code page lacks becomes `missing`; usedMissing tells whether
+// any did.
+std::string utf16ToAnsi(const char16_t* text, std::size_t length, char missing, bool& usedMissing);
 
 // UTF-8 text in the code page, each character it lacks (and each invalid
 // sequence) as '?', as WideCharToMultiByte gives it without best-fit

@@ -57,20 +57,6 @@ std::u16string ansiToUtf16(const char* text, std::size_t length)
     return units;
 }
 
-// Unit by unit, as Windows converts to a single-byte code page: a character
-// outside the BMP is two missing units.
-std::string utf16ToAnsi(const char16_t* text, std::size_t length, char defaultChar,
-                        LPBOOL usedDefaultChar)
-{
-    std::string bytes(length, defaultChar);
-    bool usedDefault = false;
-    for (std::size_t k = 0; k < length; ++k)
-        usedDefault = !unitToAnsi(text[k], bytes[k]) || usedDefault;
-    if (usedDefaultChar != nullptr)
-        *usedDefaultChar = usedDefault ? TRUE : FALSE;
-    return bytes;
-}
-
 std::size_t countOf(const char16_t* text, int count)
 {
     if (count != -1)
@@ -126,7 +112,10 @@ extern "C" int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wid
 
     const std::size_t length = countOf(wideCharStr, wideCharCount);
     const char fallback = defaultChar != nullptr ? *defaultChar : '?';
-    const std::string bytes = ansi ? utf16ToAnsi(wideCharStr, length, fallback, usedDefaultChar)
+    bool usedDefault = false;
+    const std::string bytes = ansi ? utf16ToAnsi(wideCharStr, length, fallback, usedDefault)
                                    : utf16ToUtf8(wideCharStr, length);
+    if (usedDefaultChar != nullptr)
+        *usedDefaultChar = usedDefault ? TRUE : FALSE;
     return deliver(bytes, multiByteStr, multiByteCount);
 }

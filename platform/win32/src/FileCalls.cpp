@@ -366,16 +366,16 @@ std::size_t putFinalPath(const char* hostPath, std::size_t length, WCHAR* out, s
     const auto* bytes = reinterpret_cast<const unsigned char*>(hostPath);
     for (std::size_t at = 0; at < length;) {
         std::size_t used = 0;
-        const long codePoint = decodeUtf8(bytes + at, length - at, used);
+        long codePoint = decodeUtf8(bytes + at, length - at, used);
         at += used;
-        if (codePoint < 0) {
-            put(0xFFFD);
-        } else if (codePoint > 0xFFFF) {
-            put(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
-            put(static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF)));
-        } else {
-            put(codePoint == '/' ? u'\\' : static_cast<char16_t>(codePoint));
-        }
+        if (codePoint < 0)
+            codePoint = 0xFFFD;
+        else if (codePoint == '/')
+            codePoint = '\\';
+        char16_t encoded[2];
+        const std::size_t count = encodeUtf16(static_cast<char32_t>(codePoint), encoded);
+        for (std::size_t k = 0; k < count; ++k)
+            put(encoded[k]);
     }
     return units;
 }

@@ -77,6 +77,17 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
+std::size_t encodeUtf16(char32_t cp, char16_t (&units)[2])
+{
+    if (cp < 0x10000) {
+        units[0] = static_cast<char16_t>(cp);
+        return 1;
+    }
+    units[0] = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+    units[1] = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    return 2;
+}
+
 std::u16string utf8ToUtf16(const std::string& text)
 {
     std::u16string out;
@@ -88,12 +99,8 @@ std::u16string utf8ToUtf16(const std::string& text)
         pos += used;
         if (cp < 0)
             cp = 0xFFFD;
-        if (cp >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
+        char16_t units[2];
+        out.append(units, encodeUtf16(static_cast<char32_t>(cp), units));
     }
     return out;
 }

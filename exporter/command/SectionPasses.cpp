@@ -18,23 +18,14 @@ namespace k7r {
 
 namespace {
 
-bool succeeded(const MStatus& status)
-{
-    return status == MS::kSuccess;
-}
-
-bool succeeded(bool done)
-{
-    return done;
-}
-
 // Every section writer is built from the context alone, and its entry point
-// takes the context and the section's buffer.
+// takes the context and the section's buffer. It returns a bool or an
+// MStatus, which converts to true exactly for success.
 template <typename Writer, auto entryPoint>
 bool runWriter(ExportContext& context, std::ostream& buffer)
 {
     Writer writer(context);
-    return succeeded((writer.*entryPoint)(context, buffer));
+    return static_cast<bool>((writer.*entryPoint)(context, buffer));
 }
 
 // The scene file's path as the host reports it; empty for an unsaved scene

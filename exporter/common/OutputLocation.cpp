@@ -10,10 +10,10 @@ OutputLocation locateOutput(const std::string& path)
 {
     OutputLocation location;
     location.path = path;
-    location.slashedPath = path;
-    std::replace(location.slashedPath.begin(), location.slashedPath.end(), '\\', '/');
-    getDirectory(location.slashedPath, location.directory);
-    getFileName(location.slashedPath, location.fileName);
+    std::string slashedPath = path;
+    std::replace(slashedPath.begin(), slashedPath.end(), '\\', '/');
+    getDirectory(slashedPath, location.directory);
+    getFileName(slashedPath, location.fileName);
     return location;
 }
 

@@ -10,12 +10,10 @@ struct OutputLocation {
     // The path the document is opened at, as the command resolved it:
     // absolute unless the current directory was unknown.
     std::string path;
-    // The same path with "/" for every backslash: inside the exporter "/" is
-    // the only separator, so names and directories are taken from this form
-    // (an output path given as "C:\out\level.xml", usual from scripts, still
-    // names its directory).
-    std::string slashedPath;
-    // slashedPath up to and including its last "/"; empty when it has none.
+    // The path up to and including its last separator, written "/"; empty
+    // when it has none. Inside the exporter "/" is the only separator, so
+    // every backslash counts as one (an output path given as
+    // "C:\out\level.xml", usual from scripts, still names its directory).
     std::string directory;
     // What follows the directory: the document's file name.
     std::string fileName;

@@ -77,7 +77,6 @@ void SceneExporter::addActiveSelection()
 void SceneExporter::addWithParents(const MObject& node)
 {
     std::vector<MObject> pending{node};
-    std::vector<MObject> parents;
     while (!pending.empty()) {
         MObject object = pending.back();
         pending.pop_back();
@@ -92,10 +91,9 @@ void SceneExporter::addWithParents(const MObject& node)
         if (selectionList.hasItem(path))
             continue;
         selectionList.add(path, MObject::kNullObj, false);
-        parents.clear();
-        for (unsigned i = 0; i < dagNode.parentCount(); ++i)
-            parents.push_back(dagNode.parent(i));
-        pending.insert(pending.end(), parents.rbegin(), parents.rend());
+        // Last parent first, so that the first is taken next.
+        for (unsigned i = dagNode.parentCount(); i > 0; --i)
+            pending.push_back(dagNode.parent(i - 1));
     }
 }
 

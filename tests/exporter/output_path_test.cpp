@@ -117,27 +117,25 @@ TEST_F(OutputPathTest, LongCurrentDirectoryIsReadWhole)
     EXPECT_EQ(k7r_test::messageTexts(), std::vector<std::string>{"CWD: " + shown + "\n"});
 }
 
-// The forms of the resolved path the export works with: backslashes become
-// "/", and the directory ends with its "/" or is empty.
-TEST(OutputLocationTest, SlashedPathDirectoryAndName)
+// The forms of the resolved path the export works with: backslashes count
+// as "/", and the directory ends with its "/" or is empty.
+TEST(OutputLocationTest, DirectoryAndName)
 {
     const struct {
         const char* path;
-        const char* slashed;
         const char* directory;
         const char* fileName;
     } cases[] = {
-        {"C:\\out\\level.xml", "C:/out/level.xml", "C:/out/", "level.xml"},
-        {"C:/out\\sub/level.xml", "C:/out/sub/level.xml", "C:/out/sub/", "level.xml"},
-        {"//server/share/level.xml", "//server/share/level.xml", "//server/share/", "level.xml"},
-        {"level.xml", "level.xml", "", "level.xml"},
-        {"C:/out/", "C:/out/", "C:/out/", ""},
+        {"C:\\out\\level.xml", "C:/out/", "level.xml"},
+        {"C:/out\\sub/level.xml", "C:/out/sub/", "level.xml"},
+        {"//server/share/level.xml", "//server/share/", "level.xml"},
+        {"level.xml", "", "level.xml"},
+        {"C:/out/", "C:/out/", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const OutputLocation location = locateOutput(c.path);
         EXPECT_EQ(location.path, c.path);
-        EXPECT_EQ(location.slashedPath, c.slashed);
         EXPECT_EQ(location.directory, c.directory);
         EXPECT_EQ(location.fileName, c.fileName);
     }

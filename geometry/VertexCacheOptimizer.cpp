@@ -255,11 +255,8 @@ void CacheOrdering::buildColdOrder()
     if (initial_.build(triangleCount_, coldScore))
         return;
     for (uint32_t t = 0; t < triangleCount_; ++t) {
-        if (state_[t] == 0) {
-            uint32_t c[3];
-            input_.corners(t, c);
-            cold_.push_back(selectionKey(triangleScore(c), t));
-        }
+        if (state_[t] == 0)
+            cold_.push_back(selectionKey(coldScore(t), t));
     }
     std::make_heap(cold_.begin(), cold_.end());
 }

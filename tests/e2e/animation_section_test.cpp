@@ -38,7 +38,7 @@ TEST_P(AnimationSection, MatchesExpectedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, AnimationSection, ::testing::ValuesIn(animationRuns),
-                         k7r_test::sectionRunName);
+                         k7r_test::RunName());
 
 // Members that lead to no transform are reported once each, in member order,
 // and skipped; the export goes on.

@@ -135,8 +135,6 @@ TEST_P(DeepScene, ExportsOnASmallStack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DeepScene, ::testing::ValuesIn(deepRuns),
-                         [](const ::testing::TestParamInfo<DeepRun>& info) {
-                             return std::string(info.param.name);
-                         });
+                         k7r_test::RunName());
 
 } // namespace

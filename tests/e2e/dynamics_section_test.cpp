@@ -84,9 +84,7 @@ TEST_P(DynamicsSection, MatchesExpectedTextAndWarnings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DynamicsSection, ::testing::ValuesIn(dynamicsRuns),
-                         [](const ::testing::TestParamInfo<DynamicsRun>& info) {
-                             return std::string(info.param.name);
-                         });
+                         k7r_test::RunName());
 
 // The emitter meshes and particle shaders get their identifiers in the
 // Dynamics pass, so the Shapes and Materials sections export them under the

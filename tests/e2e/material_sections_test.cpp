@@ -167,9 +167,7 @@ TEST_P(MaterialSections, MatchesExpectedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MaterialSections, ::testing::ValuesIn(materialRuns),
-                         [](const ::testing::TestParamInfo<MaterialRun>& info) {
-                             return std::string(info.param.name);
-                         });
+                         k7r_test::RunName());
 
 // The sections stand first in the document, Files before Materials, each
 // followed by an empty line.

@@ -65,7 +65,7 @@ TEST_P(SceneSection, MatchesExpectedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneSection, ::testing::ValuesIn(sceneRuns),
-                         k7r_test::sectionRunName);
+                         k7r_test::RunName());
 
 // A joint whose bind pose is missing, ambiguous (two pose nodes) or unreadable
 // is written in its current pose with one warning each.

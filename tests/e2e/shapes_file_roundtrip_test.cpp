@@ -173,9 +173,7 @@ TEST_P(ShapesFileRoundTrip, BinaryRecordsEqualTheInlineSets)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShapesFileRoundTrip, ::testing::ValuesIn(roundTrips),
-                         [](const ::testing::TestParamInfo<RoundTrip>& info) {
-                             return std::string(info.param.name);
-                         });
+                         k7r_test::RunName());
 
 // With binary shapes but nothing to export: no Shapes text of any kind and no
 // file; a file of that name from before is left alone.

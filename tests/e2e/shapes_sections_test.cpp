@@ -68,7 +68,7 @@ TEST_P(ShapesSection, MatchesExpectedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShapesSection, ::testing::ValuesIn(shapesRuns),
-                         k7r_test::sectionRunName);
+                         k7r_test::RunName());
 
 TEST(ShapesMessages, ColorWarningsAndVerboseInfo)
 {

@@ -6,6 +6,7 @@
 // document into a folder whose name has them too, from a working directory
 // with or without them.
 #include "support/HostRunner.h"
+#include "support/SceneExport.h"
 #include "support/ShapesFileReader.h"
 #include "support/TempDir.h"
 #include "support/XmlCheck.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const std::string scenePath = std::string(K7R_SOURCE_DIR) + "/tests/scenes/encoding_names.json";
+const std::string scenePath = k7r_test::testScenesDirectory() + "encoding_names.json";
 const std::string keyTable = std::string(K7R_SOURCE_DIR) + "/files/K7RExporter.keys";
 
 // UTF-8, as file names are on this machine and as libxml2 reads text back.
@@ -106,8 +107,6 @@ TEST_P(TextEncoding, DocumentHoldsTheCodePageAndFilesKeepTheirNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, TextEncoding, ::testing::ValuesIn(encodingRuns),
-                         [](const ::testing::TestParamInfo<EncodingRun>& info) {
-                             return std::string(info.param.name);
-                         });
+                         k7r_test::RunName());
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -18,6 +19,14 @@ namespace {
 
 using meshbuilder::at;
 
+// The numbers 0 to count - 1, each vertex of a list once.
+std::vector<uint32_t> everyNumber(size_t count)
+{
+    std::vector<uint32_t> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 0u);
+    return numbers;
+}
+
 TEST(VertexMergeSort, StaysAPermutationWhateverTheComparison)
 {
     // Values on a 0.00007 lattice with NaNs mixed in: equal to neighbours,
@@ -29,9 +38,7 @@ TEST(VertexMergeSort, StaysAPermutationWhateverTheComparison)
                                            : static_cast<float>(random() % 50) * 0.00007f;
         vertices.push_back(at(x, static_cast<float>(random() % 3) * 0.00006f));
     }
-    std::vector<uint32_t> numbers(vertices.size());
-    for (uint32_t i = 0; i < numbers.size(); ++i)
-        numbers[i] = i;
+    const std::vector<uint32_t> numbers = everyNumber(vertices.size());
     const std::vector<VertexSortItem> first = sortVertexNumbers(numbers, vertices);
     const std::vector<VertexSortItem> second = sortVertexNumbers(numbers, vertices);
     ASSERT_EQ(first.size(), numbers.size());
@@ -63,9 +70,7 @@ TEST(VertexMergeSort, ItemsCompareAsTheirVertices)
         v.boneIndices[3] = static_cast<uint8_t>(random() % 2);
         vertices.push_back(v);
     }
-    std::vector<uint32_t> numbers(vertices.size());
-    for (uint32_t i = 0; i < numbers.size(); ++i)
-        numbers[i] = i;
+    const std::vector<uint32_t> numbers = everyNumber(vertices.size());
     const std::vector<VertexSortItem> items = sortVertexNumbers(numbers, vertices);
     for (const VertexSortItem& a : items) {
         for (const VertexSortItem& b : items) {
@@ -81,9 +86,7 @@ TEST(VertexMergeSort, SortsATrueOrdering)
     std::vector<BuilderVertex> vertices;
     for (int i = 0; i < 100; ++i)
         vertices.push_back(at(static_cast<float>((i * 37) % 100)));
-    std::vector<uint32_t> numbers(100);
-    for (uint32_t i = 0; i < 100; ++i)
-        numbers[i] = i;
+    const std::vector<uint32_t> numbers = everyNumber(100);
     const std::vector<VertexSortItem> sorted = sortVertexNumbers(numbers, vertices);
     for (uint32_t i = 1; i < 100; ++i)
         EXPECT_LT(vertices[sorted[i - 1].number].position[0],

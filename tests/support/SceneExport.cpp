@@ -46,11 +46,6 @@ void PrintTo(const SectionRun& run, std::ostream* out)
     *out << run.name;
 }
 
-std::string sectionRunName(const ::testing::TestParamInfo<SectionRun>& info)
-{
-    return info.param.name;
-}
-
 void expectSectionMatches(const SectionRun& run, const std::string& name)
 {
     const SceneExport exported = exportTestScene(run.scene, run.flags);

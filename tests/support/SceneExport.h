@@ -58,7 +58,16 @@ struct SectionRun {
 
 // ctest lists each run by its label rather than by its bytes.
 void PrintTo(const SectionRun& run, std::ostream* out);
-std::string sectionRunName(const ::testing::TestParamInfo<SectionRun>& info);
+
+// The name generator of a table of runs that carry their label in `name`
+// (INSTANTIATE_TEST_SUITE_P's last argument: k7r_test::RunName()).
+struct RunName {
+    template <typename Run>
+    std::string operator()(const ::testing::TestParamInfo<Run>& info) const
+    {
+        return info.param.name;
+    }
+};
 
 // Exports the run's scene and expects a successful export, a well-formed
 // document and the section `name` exactly as the expected file holds it.
